@@ -1,0 +1,14 @@
+#include "NullAudioSink.h"
+
+namespace Quintrel::VideoDownload::Audio {
+
+void NullAudioSink::WriteChunk(std::vector<std::uint8_t>, std::uint32_t) {}
+
+void NullAudioSink::Finish() {}
+
+std::optional<std::string> NullAudioSink::Path() const
+{
+    return std::nullopt;
+}
+
+} // namespace Quintrel::VideoDownload::Audio

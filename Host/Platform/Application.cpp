@@ -1,0 +1,17 @@
+#include "Application.h"
+
+#include <QCoreApplication>
+
+namespace Platform {
+
+QString Application::ProductName()
+{
+    return QCoreApplication::applicationName();
+}
+
+QString Application::ProductVersion()
+{
+    return QCoreApplication::applicationVersion();
+}
+
+} // namespace Platform

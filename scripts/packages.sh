@@ -1,0 +1,34 @@
+# Sourced by ./run and ./test: installs the Debian packages that are missing, and nothing else.
+
+# Prints the packages of "$@" that dpkg does not list as installed.
+missing_packages() {
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q '^install ok installed$' \
+            || echo "$package"
+    done
+}
+
+ensure_packages() {
+    local missing
+    missing=$(missing_packages "$@")
+    [ -z "$missing" ] && return 0
+    local apt=(apt-get)
+    [ "$(id -u)" -eq 0 ] || apt=(sudo apt-get)
+    echo "Installing: $missing"
+    # A fresh machine's package lists may be empty, so update first.
+    "${apt[@]}" update -q
+    # shellcheck disable=SC2086
+    DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q --no-install-recommends $missing
+}
+
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libvulkan-dev)
+
+# Configures (once) and builds the given targets, or everything, in the given folder.
+build_project() {
+    local dir=$1; shift
+    local flags=(-DCMAKE_BUILD_TYPE=Release)
+    [ -n "${SANITIZE:-}" ] && flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON)
+    [ -f "$dir/CMakeCache.txt" ] || cmake -S . -B "$dir" "${flags[@]}"
+    cmake --build "$dir" -j "$(nproc)" "$@"
+}
