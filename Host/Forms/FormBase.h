@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSizeF>
+#include <QWidget>
+
+namespace Quintrel::Windows::Forms {
+
+enum class AutoScaleMode { None, Font, Dpi };
+
+// A top-level window whose children are placed at design coordinates. With font scaling, the
+// window and every child that no layout manages grow or shrink by the ratio between the font's
+// real character size and the design character size, once, when the window is first shown.
+class FormBase : public QWidget {
+    Q_OBJECT
+public:
+    explicit FormBase(QWidget* parent = nullptr);
+
+    AutoScaleMode AutoScaling() const;
+    void SetAutoScaleMode(AutoScaleMode mode);
+    QSizeF AutoScaleDimensions() const;
+    void SetAutoScaleDimensions(QSizeF dimensions);
+    bool ShowInTaskbar() const;
+    void SetShowInTaskbar(bool show);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QSizeF ScaleFactor() const;
+    void ScaleChildren(QWidget* parent, QSizeF factor);
+
+    AutoScaleMode autoScaleMode = AutoScaleMode::None;
+    QSizeF autoScaleDimensions{6, 13};
+    bool showInTaskbar = true;
+    bool scaled = false;
+};
+
+} // namespace Quintrel::Windows::Forms
