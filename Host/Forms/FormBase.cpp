@@ -1,5 +1,6 @@
 #include "FormBase.h"
 
+#include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QLayout>
 #include <QScreen>
@@ -64,10 +65,21 @@ void FormBase::SetShowInTaskbar(bool show)
     setWindowFlag(Qt::Tool, !show);
 }
 
+void FormBase::OnFormClosing(FormClosingEventArgs& e)
+{
+    emit FormClosing(e);
+}
+
+void FormBase::OnShown()
+{
+    emit Shown();
+}
+
 void FormBase::showEvent(QShowEvent* event)
 {
-    if (!scaled) {
-        scaled = true;
+    const bool first = !shown;
+    if (first) {
+        shown = true;
         const QSizeF factor = ScaleFactor();
         if (std::abs(factor.width() - 1) > ScaleTolerance || std::abs(factor.height() - 1) > ScaleTolerance) {
             ScaleChildren(this, factor);
@@ -75,6 +87,18 @@ void FormBase::showEvent(QShowEvent* event)
         }
     }
     QWidget::showEvent(event);
+    if (first)
+        OnShown();
+}
+
+void FormBase::closeEvent(QCloseEvent* event)
+{
+    FormClosingEventArgs args;
+    OnFormClosing(args);
+    if (args.Cancel)
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
 }
 
 QSizeF FormBase::ScaleFactor() const

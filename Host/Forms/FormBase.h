@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormClosingEventArgs.h"
+
 #include <QSizeF>
 #include <QWidget>
 
@@ -22,8 +24,18 @@ public:
     bool ShowInTaskbar() const;
     void SetShowInTaskbar(bool show);
 
+signals:
+    void FormClosing(Quintrel::Windows::Forms::FormClosingEventArgs& e);
+    void Shown();
+
 protected:
+    // The closing step of every attempt to close the window: raises FormClosing.
+    virtual void OnFormClosing(FormClosingEventArgs& e);
+    // Runs once, after the window was first shown: raises Shown.
+    virtual void OnShown();
+
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QSizeF ScaleFactor() const;
@@ -32,7 +44,7 @@ private:
     AutoScaleMode autoScaleMode = AutoScaleMode::None;
     QSizeF autoScaleDimensions{6, 13};
     bool showInTaskbar = true;
-    bool scaled = false;
+    bool shown = false;
 };
 
 } // namespace Quintrel::Windows::Forms

@@ -1,0 +1,43 @@
+#include "ViewCommand.h"
+
+#include <QMetaObject>
+
+namespace Quintrel::AppFramework {
+
+ViewCommand::ViewCommand(QString name, Action action, Predicate canExecute, CommandDispatchMode dispatchMode,
+                         CommandStateUpdateMode stateUpdateMode, QObject* parent)
+    : QObject(parent)
+    , name(std::move(name))
+    , action(std::move(action))
+    , canExecute(std::move(canExecute))
+    , dispatchMode(dispatchMode)
+    , stateUpdateMode(stateUpdateMode)
+{
+}
+
+QString ViewCommand::Name() const
+{
+    return name;
+}
+
+CommandStateUpdateMode ViewCommand::StateUpdateMode() const
+{
+    return stateUpdateMode;
+}
+
+bool ViewCommand::CanExecute() const
+{
+    return !canExecute || canExecute();
+}
+
+void ViewCommand::Execute()
+{
+    if (!CanExecute())
+        return;
+    if (dispatchMode == CommandDispatchMode::Queued)
+        QMetaObject::invokeMethod(this, [this] { action(); }, Qt::QueuedConnection);
+    else
+        action();
+}
+
+} // namespace Quintrel::AppFramework

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "CommandModes.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace Quintrel::AppFramework {
+
+// A named action of a view model that controls can run.
+class ViewCommand : public QObject {
+    Q_OBJECT
+public:
+    using Action = std::function<void()>;
+    using Predicate = std::function<bool()>;
+
+    // A null predicate means the command can always run.
+    ViewCommand(QString name, Action action, Predicate canExecute, CommandDispatchMode dispatchMode,
+                CommandStateUpdateMode stateUpdateMode, QObject* parent);
+
+    QString Name() const;
+    CommandStateUpdateMode StateUpdateMode() const;
+    bool CanExecute() const;
+    // Runs the action when the command can run; does nothing otherwise.
+    void Execute();
+
+signals:
+    void CanExecuteChanged();
+
+private:
+    QString name;
+    Action action;
+    Predicate canExecute;
+    CommandDispatchMode dispatchMode;
+    CommandStateUpdateMode stateUpdateMode;
+};
+
+} // namespace Quintrel::AppFramework

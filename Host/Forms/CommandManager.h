@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+
+class QAbstractButton;
+
+namespace Quintrel::AppFramework {
+class ViewCommand;
+}
+
+namespace Quintrel::Windows::Forms {
+
+// Binds buttons to view-model commands: a click runs the command, and the button is enabled only
+// while the command can run. Between BeginInit and EndInit the enabled states are not refreshed.
+class CommandManager : public QObject {
+    Q_OBJECT
+public:
+    explicit CommandManager(QObject* parent = nullptr);
+
+    void Bind(QAbstractButton* button, AppFramework::ViewCommand* command);
+
+    void BeginInit();
+    void EndInit();
+
+private:
+    void Refresh(QAbstractButton* button, const AppFramework::ViewCommand* command);
+
+    bool initializing = false;
+    QList<QPair<QAbstractButton*, AppFramework::ViewCommand*>> bindings;
+};
+
+} // namespace Quintrel::Windows::Forms

@@ -1,0 +1,30 @@
+#include "TextBox.h"
+
+namespace Quintrel::Windows::Forms {
+
+TextBox::TextBox(QWidget* parent)
+    : QLineEdit(parent)
+{
+}
+
+QString TextBox::Text() const
+{
+    return text();
+}
+
+void TextBox::SetText(const QString& value)
+{
+    setText(value);
+}
+
+int TextBox::MaxLength() const
+{
+    return maxLength();
+}
+
+void TextBox::SetMaxLength(int length)
+{
+    setMaxLength(length);
+}
+
+} // namespace Quintrel::Windows::Forms
