@@ -1,0 +1,90 @@
+#include "tools/flvaudio/AudioExtractionRun.h"
+
+#include "Audio/FlvAudioExtractor.h"
+#include "tools/flvaudio/ConsoleReport.h"
+
+#include <exception>
+#include <filesystem>
+#include <system_error>
+
+namespace Quintrel::VideoDownload::Tools {
+
+using Audio::FlvAudioExtractor;
+
+AudioExtractionRun::AudioExtractionRun(const ToolOptions& options)
+    : inputPath(options.inputPath), outputPolicy(options.inputPath, options.outputPath, options.overwrite)
+{
+}
+
+ExitStatus AudioExtractionRun::Execute(ConsoleReport& report)
+{
+    try {
+        Extract();
+    } catch (const std::exception& error) {
+        for (const std::string& warning : warnings)
+            report.Warning(warning);
+        report.Error(error.what());
+        return ExitStatus::Failure;
+    }
+    for (const std::string& warning : warnings)
+        report.Warning(warning);
+    return Outcome(report);
+}
+
+void AudioExtractionRun::Extract()
+{
+    FlvAudioExtractor extractor(inputPath);
+    try {
+        Run(extractor);
+    } catch (...) {
+        warnings = extractor.WarningTexts();
+        DiscardOutput(extractor);
+        throw;
+    }
+    warnings = extractor.WarningTexts();
+    hasAudioOutput = extractor.HasAudioOutput();
+}
+
+void AudioExtractionRun::Run(FlvAudioExtractor& extractor)
+{
+    extractor.RunExtraction([this](std::string& destPath) { return outputPolicy.Confirm(destPath); });
+    extractor.Dispose();
+}
+
+void AudioExtractionRun::DiscardOutput(FlvAudioExtractor& extractor)
+{
+    try {
+        extractor.Dispose();
+    } catch (const std::exception&) {
+        // The sink could not be finished, so the extractor kept its file; the first failure is the
+        // one worth reporting.
+        RemoveConfirmedOutput();
+    }
+}
+
+void AudioExtractionRun::RemoveConfirmedOutput()
+{
+    if (!outputPolicy.ConfirmedPath())
+        return;
+    std::error_code ignored;
+    std::filesystem::remove(*outputPolicy.ConfirmedPath(), ignored);
+}
+
+ExitStatus AudioExtractionRun::Outcome(ConsoleReport& report) const
+{
+    if (outputPolicy.Refusal()) {
+        report.Error(*outputPolicy.Refusal());
+        return ExitStatus::Failure;
+    }
+    if (hasAudioOutput) {
+        report.Written(*outputPolicy.ConfirmedPath());
+        return ExitStatus::AudioWritten;
+    }
+    if (warnings.empty())
+        report.Error(inputPath + " holds no audio; nothing was written.");
+    else
+        report.Error("No audio was written from " + inputPath + ".");
+    return ExitStatus::NoWritableAudio;
+}
+
+} // namespace Quintrel::VideoDownload::Tools

@@ -1,0 +1,45 @@
+#include "tools/flvaudio/ConsoleReport.h"
+
+#include "tools/flvaudio/CommandLine.h"
+
+namespace Quintrel::VideoDownload::Tools {
+
+namespace {
+constexpr const char* Prefix = "flvaudio: ";
+}
+
+ConsoleReport::ConsoleReport(std::ostream& out, std::ostream& err) : out(out), err(err) {}
+
+void ConsoleReport::Written(const std::string& outputPath)
+{
+    out << outputPath << '\n' << std::flush;
+}
+
+void ConsoleReport::Warning(const std::string& text)
+{
+    err << Prefix << "warning: " << text << '\n' << std::flush;
+}
+
+void ConsoleReport::Error(const std::string& text)
+{
+    err << Prefix << text << '\n' << std::flush;
+}
+
+void ConsoleReport::UsageError(const std::string& text)
+{
+    err << Prefix << text << '\n' << CommandLine::UsageLine() << '\n' << std::flush;
+}
+
+void ConsoleReport::Help()
+{
+    out << CommandLine::UsageLine() << "\n\n"
+        << "Writes the audio track of an FLV file to an MP3 or AAC (ADTS) file, without re-encoding.\n"
+        << "The output goes beside the input, named after it, unless -o names it.\n\n"
+        << "  -o OUTPUT  write the audio to OUTPUT\n"
+        << "  -f         overwrite an existing output file\n"
+        << "  -h         show this help\n\n"
+        << "Exit status: 0 audio written, 1 failure, 2 usage error, 3 no audio that can be written.\n"
+        << std::flush;
+}
+
+} // namespace Quintrel::VideoDownload::Tools

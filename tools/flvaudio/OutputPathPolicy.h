@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Quintrel::VideoDownload::Tools {
+
+// Decides, as the extractor's output-path callback, where the audio goes: the proposed path or the
+// one given with -o; never over an existing file without -f, and never over the input itself.
+// A declined path leaves the reason in Refusal().
+class OutputPathPolicy {
+public:
+    OutputPathPolicy(std::string inputPath, std::optional<std::string> outputPath, bool overwrite);
+
+    bool Confirm(std::string& destPath);
+
+    // The path handed to the extractor, once confirmed.
+    const std::optional<std::string>& ConfirmedPath() const;
+    const std::optional<std::string>& Refusal() const;
+
+private:
+    std::optional<std::string> RefusalFor(const std::string& path) const;
+
+    std::string inputPath;
+    std::optional<std::string> outputPath;
+    bool overwrite;
+    std::optional<std::string> confirmedPath;
+    std::optional<std::string> refusal;
+};
+
+} // namespace Quintrel::VideoDownload::Tools

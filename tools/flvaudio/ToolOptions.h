@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Quintrel::VideoDownload::Tools {
+
+// What the command line asked for.
+struct ToolOptions {
+    std::string inputPath;
+    std::optional<std::string> outputPath;
+    bool overwrite = false;
+    bool showHelp = false;
+};
+
+} // namespace Quintrel::VideoDownload::Tools
