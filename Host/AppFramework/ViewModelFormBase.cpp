@@ -1,0 +1,30 @@
+#include "ViewModelFormBase.h"
+
+namespace Quintrel::AppFramework {
+
+ViewModelFormBase::ViewModelFormBase(const ViewModelAttribute& viewModelType, QWidget* parent)
+    : RibbonFormBase(parent)
+{
+    SetViewModel(viewModelType.CreateViewModel().release());
+}
+
+FormViewModel* ViewModelFormBase::ViewModel() const
+{
+    return viewModel;
+}
+
+void ViewModelFormBase::SetViewModel(FormViewModel* newViewModel)
+{
+    if (newViewModel == viewModel)
+        return;
+    if (viewModel && viewModel->parent() == this)
+        delete viewModel;
+    viewModel = newViewModel;
+    if (viewModel) {
+        viewModel->setParent(this);
+        viewModel->AttachWindow(this);
+    }
+    emit ViewModelChanged();
+}
+
+} // namespace Quintrel::AppFramework

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QToolButton>
+
+namespace Quintrel::Windows::Forms::Ribbons {
+
+// The button at the start of the tab strip. Pressing it opens its drop-down control, a panel
+// the application may fill with its own entries.
+class RibbonApplicationButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit RibbonApplicationButton(QWidget* parent = nullptr);
+
+    QString Text() const;
+    void SetText(const QString& text);
+    QWidget* DropDownControl() const;
+
+private:
+    void ShowDropDown();
+
+    QWidget* dropDown;
+};
+
+} // namespace Quintrel::Windows::Forms::Ribbons

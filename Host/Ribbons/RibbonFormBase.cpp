@@ -1,0 +1,115 @@
+#include "RibbonFormBase.h"
+
+#include "Ribbon.h"
+
+#include "Host/AppFramework/AppContext.h"
+
+#include <QStyle>
+#include <QToolButton>
+
+namespace Quintrel::Windows::Forms::Ribbons {
+
+namespace {
+
+// The append styles' values 1 to 4 are the tool-button looks, in Qt's order.
+Qt::ToolButtonStyle ToolButtonStyle(int style)
+{
+    switch (style) {
+    case 2:
+        return Qt::ToolButtonTextOnly;
+    case 3:
+        return Qt::ToolButtonTextBesideIcon;
+    case 4:
+        return Qt::ToolButtonTextUnderIcon;
+    default:
+        return Qt::ToolButtonIconOnly;
+    }
+}
+
+} // namespace
+
+RibbonFormBase::RibbonFormBase(QWidget* parent)
+    : FormBase(parent)
+{
+}
+
+RibbonHelpButtonAppendStyle RibbonFormBase::HelpButtonAppendStyle() const
+{
+    return helpButtonStyle;
+}
+
+void RibbonFormBase::SetRibbonHelpButtonAppendStyle(RibbonHelpButtonAppendStyle style)
+{
+    helpButtonStyle = style;
+}
+
+RibbonTopMostButtonAppendStyle RibbonFormBase::TopMostButtonAppendStyle() const
+{
+    return topMostButtonStyle;
+}
+
+void RibbonFormBase::SetRibbonTopMostButtonAppendStyle(RibbonTopMostButtonAppendStyle style)
+{
+    topMostButtonStyle = style;
+}
+
+bool RibbonFormBase::IsTopMost() const
+{
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void RibbonFormBase::SetTopMost(bool topMost)
+{
+    if (topMost == IsTopMost())
+        return;
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, topMost);
+    // Changing a window flag hides the window; bring it back as it was.
+    if (visible)
+        show();
+}
+
+void RibbonFormBase::showEvent(QShowEvent* event)
+{
+    if (!captionButtonsAppended) {
+        captionButtonsAppended = true;
+        if (auto* ribbon = findChild<Ribbon*>())
+            AppendCaptionButtons(ribbon);
+    }
+    FormBase::showEvent(event);
+}
+
+void RibbonFormBase::AppendCaptionButtons(Ribbon* ribbon)
+{
+    if (topMostButtonStyle != RibbonTopMostButtonAppendStyle::None) {
+        QToolButton* button = CreateCaptionButton(int(topMostButtonStyle), tr("Keep on top"),
+                                                  style()->standardIcon(QStyle::SP_TitleBarShadeButton));
+        button->setObjectName(QStringLiteral("topMostButton"));
+        button->setCheckable(true);
+        button->setChecked(IsTopMost());
+        connect(button, &QToolButton::toggled, this, &RibbonFormBase::SetTopMost);
+        ribbon->AppendCaptionButton(button);
+    }
+    if (helpButtonStyle != RibbonHelpButtonAppendStyle::None) {
+        QToolButton* button = CreateCaptionButton(int(helpButtonStyle), tr("Help"),
+                                                  style()->standardIcon(QStyle::SP_DialogHelpButton));
+        button->setObjectName(QStringLiteral("helpButton"));
+        connect(button, &QToolButton::clicked, this, [] {
+            if (AppFramework::AppContext* context = AppFramework::AppContext::Current())
+                context->Help();
+        });
+        ribbon->AppendCaptionButton(button);
+    }
+}
+
+QToolButton* RibbonFormBase::CreateCaptionButton(int style, const QString& text, const QIcon& icon)
+{
+    auto* button = new QToolButton(this);
+    button->setText(text);
+    button->setToolTip(text);
+    button->setIcon(icon);
+    button->setToolButtonStyle(ToolButtonStyle(style));
+    return button;
+}
+
+} // namespace Quintrel::Windows::Forms::Ribbons
