@@ -10,6 +10,8 @@
 
 namespace Quintrel::VideoDownload::Audio {
 
+class BufferedInputFile;
+
 // Called with the proposed output path; may replace it. True writes the audio to the path it leaves,
 // false writes no audio at all.
 using OutputPathCallback = std::function<bool(std::string& destPath)>;
@@ -37,6 +39,35 @@ public:
     // Closes the input and discards a sink that is still held (a failed extraction's output).
     // May throw when finishing that sink fails; safe to call more than once.
     void Dispose();
+
+private:
+    std::int64_t BytesRemaining() const;
+    void MoveTo(std::int64_t offset);
+    std::uint32_t NextByte();
+    std::uint32_t NextUInt24();
+    std::uint32_t NextUInt32();
+    std::vector<std::uint8_t> NextBytes(std::size_t count);
+    void SkipBytes(std::size_t count);
+    std::size_t ReadInto(std::uint8_t* destination, std::size_t count);
+    bool ProcessNextTag();
+    std::unique_ptr<IAudioSink> CreateSink(std::uint32_t soundInfo);
+    std::unique_ptr<IAudioSink> CreateFileSink(std::uint32_t formatCode, std::string path);
+    bool ConfirmOutputPath(std::string& path);
+    void RequireOutputIsNotSource(const std::string& path) const;
+    void ReleaseSink(bool discard);
+
+    std::string sourcePath;
+    std::string destinationFolder;
+    std::string outputBase;
+    OutputPathCallback pathCallback;
+    std::unique_ptr<BufferedInputFile> input;
+    std::int64_t position = 0;
+    std::int64_t inputLength = 0;
+    std::unique_ptr<IAudioSink> sink;
+    bool hasAudioOutput = false;
+    std::vector<std::string> warningTexts;
+    // Four bytes that the multi-byte reads fill, so that a tag header allocates nothing.
+    std::vector<std::uint8_t> integerBytes;
 };
 
 } // namespace Quintrel::VideoDownload::Audio

@@ -1,0 +1,147 @@
+#include "BufferedOutputFile.h"
+
+#include "AudioFileError.h"
+#include "SystemErrorText.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace Quintrel::VideoDownload::Audio {
+
+BufferedOutputFile::BufferedOutputFile(std::string path)
+    : path(std::move(path)), buffer(BufferSize)
+{
+    descriptor = ::open(this->path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        throw AudioFileError("Could not create the file \"" + this->path
+                             + "\": " + SystemErrorText::Describe(errno) + ".");
+    }
+}
+
+BufferedOutputFile::~BufferedOutputFile()
+{
+    Abandon();
+}
+
+const std::string& BufferedOutputFile::Path() const
+{
+    return path;
+}
+
+void BufferedOutputFile::Write(const std::uint8_t* data, std::size_t count)
+{
+    RequireUsable();
+    if (count <= BufferSize - buffered) {
+        std::copy_n(data, count, buffer.begin() + static_cast<std::ptrdiff_t>(buffered));
+        buffered += count;
+        return;
+    }
+    Flush();
+    if (count < BufferSize) {
+        std::copy_n(data, count, buffer.begin());
+        buffered = count;
+    } else {
+        // A large chunk goes to the file from the caller's array, not through the buffer.
+        WriteToDescriptor(data, count);
+    }
+}
+
+void BufferedOutputFile::Write(const std::vector<std::uint8_t>& bytes)
+{
+    Write(bytes.data(), bytes.size());
+}
+
+void BufferedOutputFile::OverwriteAt(std::uint64_t offset, const std::vector<std::uint8_t>& bytes)
+{
+    RequireUsable();
+    Flush();
+    WriteAtOffset(bytes.data(), bytes.size(), offset);
+}
+
+void BufferedOutputFile::Close()
+{
+    if (descriptor < 0) {
+        return;
+    }
+    try {
+        RequireUsable();
+        Flush();
+    } catch (...) {
+        Abandon();
+        throw;
+    }
+    const int result = ::close(descriptor);
+    descriptor = -1;
+    // Linux releases the descriptor even when close reports an error, so it is never retried.
+    if (result != 0 && errno != EINTR) {
+        Fail("finish writing", errno);
+    }
+}
+
+void BufferedOutputFile::Abandon()
+{
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        descriptor = -1;
+    }
+}
+
+void BufferedOutputFile::Flush()
+{
+    const std::size_t count = buffered;
+    buffered = 0;
+    WriteToDescriptor(buffer.data(), count);
+}
+
+void BufferedOutputFile::WriteToDescriptor(const std::uint8_t* data, std::size_t count)
+{
+    while (count > 0) {
+        const ssize_t written = ::write(descriptor, data, count);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail("write", errno);
+        }
+        data += written;
+        count -= static_cast<std::size_t>(written);
+    }
+}
+
+void BufferedOutputFile::WriteAtOffset(const std::uint8_t* data, std::size_t count, std::uint64_t offset)
+{
+    while (count > 0) {
+        const ssize_t written = ::pwrite(descriptor, data, count, static_cast<off_t>(offset));
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail("write", errno);
+        }
+        data += written;
+        offset += static_cast<std::uint64_t>(written);
+        count -= static_cast<std::size_t>(written);
+    }
+}
+
+void BufferedOutputFile::RequireUsable() const
+{
+    if (!failure.empty()) {
+        throw AudioFileError(failure);
+    }
+    if (descriptor < 0) {
+        throw std::logic_error("The file \"" + path + "\" was written after it had been closed.");
+    }
+}
+
+void BufferedOutputFile::Fail(const char* action, int errorNumber)
+{
+    failure = std::string("Could not ") + action + " the file \"" + path
+              + "\": " + SystemErrorText::Describe(errorNumber) + ".";
+    throw AudioFileError(failure);
+}
+
+} // namespace Quintrel::VideoDownload::Audio

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Quintrel::VideoDownload::Audio {
+
+// An output file written through a 64 KiB buffer of its own. Every failure throws AudioFileError
+// naming the file; after a failed write nothing more is written, so the file never has a gap in
+// the middle of its data. The destructor closes a file that is still open without reporting.
+class BufferedOutputFile {
+public:
+    static constexpr std::size_t BufferSize = 65536;
+
+    // Creates the file, or empties an existing one.
+    explicit BufferedOutputFile(std::string path);
+    ~BufferedOutputFile();
+    BufferedOutputFile(const BufferedOutputFile&) = delete;
+    BufferedOutputFile& operator=(const BufferedOutputFile&) = delete;
+
+    const std::string& Path() const;
+    void Write(const std::uint8_t* data, std::size_t count);
+    void Write(const std::vector<std::uint8_t>& bytes);
+    // Writes everything buffered, then replaces the bytes at `offset` without moving the end.
+    void OverwriteAt(std::uint64_t offset, const std::vector<std::uint8_t>& bytes);
+    // Writes everything buffered and closes the file; the file is closed afterwards even when this
+    // throws. Does nothing on a closed file.
+    void Close();
+    // Closes the file without writing what is buffered and without reporting; for giving up after
+    // a failure that has been reported already.
+    void Abandon();
+
+private:
+    void Flush();
+    void WriteToDescriptor(const std::uint8_t* data, std::size_t count);
+    void WriteAtOffset(const std::uint8_t* data, std::size_t count, std::uint64_t offset);
+    void RequireUsable() const;
+    [[noreturn]] void Fail(const char* action, int errorNumber);
+
+    std::string path;
+    int descriptor = -1;
+    std::vector<std::uint8_t> buffer;
+    std::size_t buffered = 0;
+    std::string failure;
+};
+
+} // namespace Quintrel::VideoDownload::Audio

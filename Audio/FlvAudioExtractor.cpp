@@ -1,0 +1,254 @@
+#include "FlvAudioExtractor.h"
+
+#include "AdtsAudioSink.h"
+#include "AudioFileError.h"
+#include "BigEndianBytes.h"
+#include "BufferedInputFile.h"
+#include "FlvFormat.h"
+#include "Mp3AudioSink.h"
+#include "NotAnFlvFileError.h"
+#include "NullAudioSink.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+namespace Quintrel::VideoDownload::Audio {
+
+namespace fs = std::filesystem;
+using namespace FlvFormat;
+
+namespace {
+
+const std::string Mp3Suffix = ".mp3";
+const std::string AacSuffix = ".aac";
+const std::string WarningLeadIn = "The audio track uses ";
+const std::string WarningClosing = ", which cannot be extracted, so no audio file was written.";
+
+std::string CodecDescription(std::uint32_t formatCode)
+{
+    switch (formatCode) {
+    case SoundFormat::Adpcm:
+        return "the ADPCM codec";
+    case SoundFormat::Nellymoser16kHzMono:
+    case SoundFormat::Nellymoser8kHzMono:
+    case SoundFormat::Nellymoser:
+        return "the Nellymoser codec";
+    default:
+        return "the codec of FLV sound format " + std::to_string(formatCode);
+    }
+}
+
+} // namespace
+
+FlvAudioExtractor::FlvAudioExtractor(const std::string& sourcePath)
+    : sourcePath(sourcePath),
+      destinationFolder(fs::path(sourcePath).parent_path().string()),
+      input(std::make_unique<BufferedInputFile>(sourcePath)),
+      inputLength(input->Length()),
+      integerBytes(4)
+{
+}
+
+FlvAudioExtractor::~FlvAudioExtractor()
+{
+    try {
+        Dispose();
+    } catch (...) {
+        // A destructor must not throw; callers that want to hear of a failing Finish call Dispose.
+    }
+}
+
+const std::string& FlvAudioExtractor::DestinationFolder() const
+{
+    return destinationFolder;
+}
+
+void FlvAudioExtractor::SetDestinationFolder(std::string folder)
+{
+    destinationFolder = std::move(folder);
+}
+
+const std::vector<std::string>& FlvAudioExtractor::WarningTexts() const
+{
+    return warningTexts;
+}
+
+bool FlvAudioExtractor::HasAudioOutput() const
+{
+    return hasAudioOutput;
+}
+
+void FlvAudioExtractor::RunExtraction(OutputPathCallback callback)
+{
+    if (!input) {
+        throw std::logic_error("The extraction from \"" + sourcePath + "\" was run after disposal.");
+    }
+    outputBase = (fs::path(destinationFolder) / fs::path(sourcePath).stem()).string();
+    pathCallback = std::move(callback);
+
+    MoveTo(0);
+    if (NextUInt32() != Signature) {
+        throw NotAnFlvFileError(sourcePath);
+    }
+    NextByte(); // type flags
+    // Whatever lies between the header and the data offset is skipped unread.
+    MoveTo(NextUInt32());
+    NextUInt32(); // previous tag size 0
+
+    while (position < inputLength) {
+        if (!ProcessNextTag() || BytesRemaining() < PreviousTagSizeWidth) {
+            break;
+        }
+        NextUInt32(); // previous tag size
+    }
+    ReleaseSink(false);
+}
+
+void FlvAudioExtractor::Dispose()
+{
+    input.reset();
+    ReleaseSink(true);
+}
+
+std::int64_t FlvAudioExtractor::BytesRemaining() const
+{
+    return inputLength - position;
+}
+
+void FlvAudioExtractor::MoveTo(std::int64_t offset)
+{
+    input->Seek(offset);
+    position = offset;
+}
+
+std::uint32_t FlvAudioExtractor::NextByte()
+{
+    std::uint8_t byte = 0;
+    ReadInto(&byte, 1);
+    return byte;
+}
+
+std::uint32_t FlvAudioExtractor::NextUInt24()
+{
+    integerBytes.assign(4, 0);
+    ReadInto(integerBytes.data() + 1, 3);
+    return BigEndianBytes::UInt32At(integerBytes, 0);
+}
+
+std::uint32_t FlvAudioExtractor::NextUInt32()
+{
+    integerBytes.assign(4, 0);
+    ReadInto(integerBytes.data(), 4);
+    return BigEndianBytes::UInt32At(integerBytes, 0);
+}
+
+std::vector<std::uint8_t> FlvAudioExtractor::NextBytes(std::size_t count)
+{
+    std::vector<std::uint8_t> bytes(count);
+    ReadInto(bytes.data(), count);
+    return bytes;
+}
+
+void FlvAudioExtractor::SkipBytes(std::size_t count)
+{
+    input->Skip(count);
+    position += static_cast<std::int64_t>(count);
+}
+
+// The position moves by what was asked for, whatever the file delivered: bytes missing at its end
+// read as the zeros the destination already holds, and the bookkeeping stops the loop.
+std::size_t FlvAudioExtractor::ReadInto(std::uint8_t* destination, std::size_t count)
+{
+    const std::size_t delivered = input->Read(destination, count);
+    position += static_cast<std::int64_t>(count);
+    return delivered;
+}
+
+bool FlvAudioExtractor::ProcessNextTag()
+{
+    if (BytesRemaining() < TagHeaderSize) {
+        return false;
+    }
+    const std::uint32_t tagType = NextByte();
+    const std::uint32_t dataSize = NextUInt24();
+    const std::uint32_t lowerTimestamp = NextUInt24();
+    const std::uint32_t timestampExtension = NextByte();
+    NextUInt24(); // stream id
+    const std::uint32_t timestamp = lowerTimestamp | (timestampExtension << TimestampExtensionShift);
+
+    if (dataSize == 0) {
+        return true;
+    }
+    if (BytesRemaining() < static_cast<std::int64_t>(dataSize)) {
+        return false;
+    }
+    const std::uint32_t soundInfo = NextByte();
+    if (tagType != TagTypeAudio) {
+        SkipBytes(dataSize - 1);
+        return true;
+    }
+    std::vector<std::uint8_t> chunk = NextBytes(dataSize - 1);
+    if (!sink) {
+        sink = CreateSink(soundInfo);
+        hasAudioOutput = dynamic_cast<NullAudioSink*>(sink.get()) == nullptr;
+    }
+    sink->WriteChunk(std::move(chunk), timestamp);
+    return true;
+}
+
+std::unique_ptr<IAudioSink> FlvAudioExtractor::CreateSink(std::uint32_t soundInfo)
+{
+    const std::uint32_t formatCode = soundInfo >> SoundFormatShift;
+    if (formatCode == SoundFormat::Mp3 || formatCode == SoundFormat::Mp3At8kHz) {
+        std::string path = outputBase + Mp3Suffix;
+        if (ConfirmOutputPath(path)) {
+            return std::make_unique<Mp3AudioSink>(std::move(path), warningTexts);
+        }
+    } else if (formatCode == SoundFormat::Aac) {
+        std::string path = outputBase + AacSuffix;
+        if (ConfirmOutputPath(path)) {
+            return std::make_unique<AdtsAudioSink>(std::move(path));
+        }
+    } else {
+        warningTexts.push_back(WarningLeadIn + CodecDescription(formatCode) + WarningClosing);
+    }
+    return std::make_unique<NullAudioSink>();
+}
+
+bool FlvAudioExtractor::ConfirmOutputPath(std::string& path)
+{
+    const bool confirmed = pathCallback(path);
+    if (confirmed) {
+        RequireOutputIsNotSource(path);
+    }
+    return confirmed;
+}
+
+// Creating the output empties an existing file, and a failed extraction deletes it: pointed at the
+// file being read, either would destroy the user's video.
+void FlvAudioExtractor::RequireOutputIsNotSource(const std::string& path) const
+{
+    std::error_code error;
+    if (fs::equivalent(path, sourcePath, error)) {
+        throw AudioFileError("The audio cannot be written to \"" + path
+                             + "\", because that is the video file it is taken from.");
+    }
+}
+
+void FlvAudioExtractor::ReleaseSink(bool discard)
+{
+    if (!sink) {
+        return;
+    }
+    sink->Finish();
+    if (discard) {
+        if (const std::optional<std::string> path = sink->Path()) {
+            std::error_code ignored;
+            fs::remove(*path, ignored);
+        }
+    }
+    sink.reset();
+}
+
+} // namespace Quintrel::VideoDownload::Audio
