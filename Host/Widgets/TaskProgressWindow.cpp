@@ -1,0 +1,148 @@
+#include "TaskProgressWindow.h"
+
+#include "TaskSession.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace Quintrel::Windows::Forms::Widgets {
+
+namespace {
+
+constexpr QSize DesignSize(420, 215);
+constexpr int Margin = 12;
+constexpr int ContentWidth = DesignSize.width() - 2 * Margin;
+constexpr QRect HeaderRect(Margin, 12, ContentWidth, 24);
+constexpr QRect ProgressRect(Margin, 48, ContentWidth, 23);
+constexpr QRect DetailRect(Margin, 80, ContentWidth, 17);
+// Cancel stands where the subclass's rightmost button appears on completion; Close to the left
+// of the subclass's buttons, in the same row.
+constexpr QRect CancelRect(332, 176, 75, 25);
+constexpr QRect CloseRect(152, 176, 75, 25);
+
+QPushButton* NewButton(const QString& text, const QString& name, QRect geometry, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+TaskProgressWindow::TaskProgressWindow(QWidget* parent)
+    : FormBase(parent)
+    , buttonArea(new QWidget(this))
+    , header(new QLabel(buttonArea))
+    , progress(new QProgressBar(buttonArea))
+    , detail(new QLabel(buttonArea))
+    , cancelButton(NewButton(tr("Cancel"), QStringLiteral("cancelButton"), CancelRect, buttonArea))
+    , closeButton(NewButton(tr("Close"), QStringLiteral("closeButton"), CloseRect, buttonArea))
+{
+    buttonArea->setObjectName(QStringLiteral("buttonArea"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buttonArea);
+
+    header->setObjectName(QStringLiteral("header"));
+    header->setGeometry(HeaderRect);
+    QFont headerFont = header->font();
+    headerFont.setBold(true);
+    header->setFont(headerFont);
+
+    progress->setObjectName(QStringLiteral("progress"));
+    progress->setGeometry(ProgressRect);
+    progress->setRange(0, 100);
+    progress->setValue(0);
+
+    detail->setObjectName(QStringLiteral("detail"));
+    detail->setGeometry(DetailRect);
+
+    closeButton->hide();
+    connect(cancelButton, &QPushButton::clicked, this, &TaskProgressWindow::CancelIfRunning);
+    connect(closeButton, &QPushButton::clicked, this, &TaskProgressWindow::close);
+    resize(DesignSize);
+}
+
+QString TaskProgressWindow::Header() const
+{
+    return header->text();
+}
+
+void TaskProgressWindow::SetHeader(const QString& text)
+{
+    header->setText(text);
+}
+
+void TaskProgressWindow::SetProgress(int percent)
+{
+    progress->setValue(percent);
+}
+
+void TaskProgressWindow::SetDetail(const QString& text)
+{
+    detail->setText(text);
+}
+
+QWidget* TaskProgressWindow::ButtonArea() const
+{
+    return buttonArea;
+}
+
+const std::shared_ptr<TaskSession>& TaskProgressWindow::Session() const
+{
+    return session;
+}
+
+void TaskProgressWindow::SetSession(std::shared_ptr<TaskSession> newSession)
+{
+    session = std::move(newSession);
+}
+
+void TaskProgressWindow::Complete()
+{
+    if (completed)
+        return;
+    completed = true;
+    progress->setValue(progress->maximum());
+    header->setText(tr("Completed"));
+    cancelButton->hide();
+    closeButton->show();
+    OnCompleted();
+}
+
+bool TaskProgressWindow::IsCompleted() const
+{
+    return completed;
+}
+
+void TaskProgressWindow::Dismiss()
+{
+    dismissed = true;
+    close();
+}
+
+void TaskProgressWindow::OnCompleted()
+{
+}
+
+void TaskProgressWindow::OnFormClosing(FormClosingEventArgs& e)
+{
+    FormBase::OnFormClosing(e);
+    if (!e.Cancel)
+        CancelIfRunning();
+}
+
+void TaskProgressWindow::CancelIfRunning()
+{
+    if (completed || dismissed || !session || session->IsCancelled())
+        return;
+    cancelButton->setEnabled(false);
+    // The task may dismiss this window, and let go of itself, while it cancels.
+    const std::shared_ptr<TaskSession> running = session;
+    running->Cancel();
+}
+
+} // namespace Quintrel::Windows::Forms::Widgets
