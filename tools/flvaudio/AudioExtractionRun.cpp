@@ -81,9 +81,9 @@ ExitStatus AudioExtractionRun::Outcome(ConsoleReport& report) const
         return ExitStatus::AudioWritten;
     }
     if (warnings.empty())
-        report.Error(inputPath + " holds no audio; nothing was written.");
+        report.Error("The file \"" + inputPath + "\" holds no audio; nothing was written.");
     else
-        report.Error("No audio was written from " + inputPath + ".");
+        report.Error("No audio was written from \"" + inputPath + "\".");
     return ExitStatus::NoWritableAudio;
 }
 

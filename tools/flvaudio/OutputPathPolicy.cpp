@@ -37,10 +37,10 @@ std::optional<std::string> OutputPathPolicy::RefusalFor(const std::string& path)
     std::error_code error;
     // A link or a second name of the input counts as the input: writing there would destroy it.
     if (std::filesystem::equivalent(path, inputPath, error))
-        return "The output " + path + " is the input file itself; name another output with -o.";
+        return "The output file \"" + path + "\" is the input file itself; name another output with -o.";
     const bool exists = std::filesystem::exists(std::filesystem::symlink_status(path, error));
     if (exists && !overwrite)
-        return "The output " + path + " exists already; use -f to overwrite it.";
+        return "The output file \"" + path + "\" exists already; use -f to overwrite it.";
     return std::nullopt;
 }
 
