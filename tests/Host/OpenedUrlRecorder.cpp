@@ -1,0 +1,18 @@
+#include "OpenedUrlRecorder.h"
+
+#include <QDesktopServices>
+
+OpenedUrlRecorder::OpenedUrlRecorder()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open");
+}
+
+OpenedUrlRecorder::~OpenedUrlRecorder()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
+void OpenedUrlRecorder::Open(const QUrl& url)
+{
+    urls.append(url);
+}

@@ -1,0 +1,77 @@
+#include "PrivateSessionBus.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace {
+
+// The policy of the standard session bus, but no service folders: a name that nobody owns must
+// fail at once, never start a program.
+const char configurationTemplate[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%1</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)";
+
+const int startTimeoutMilliseconds = 10000;
+
+} // namespace
+
+PrivateSessionBus::PrivateSessionBus(const QString& folder)
+{
+    const QString configurationPath = QDir(folder).filePath(QStringLiteral("bus.conf"));
+    if (!WriteConfiguration(configurationPath, folder))
+        return;
+    daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {QStringLiteral("--config-file=") + configurationPath, QStringLiteral("--print-address"),
+                  QStringLiteral("--nofork")});
+    if (!daemon.waitForStarted(startTimeoutMilliseconds)) {
+        failure = QStringLiteral("dbus-daemon could not be started (Debian package dbus): ") + daemon.errorString();
+        return;
+    }
+    ReadAddress();
+}
+
+PrivateSessionBus::~PrivateSessionBus()
+{
+    if (daemon.state() == QProcess::NotRunning)
+        return;
+    daemon.terminate();
+    if (!daemon.waitForFinished(startTimeoutMilliseconds))
+        daemon.kill();
+    daemon.waitForFinished();
+}
+
+bool PrivateSessionBus::WriteConfiguration(const QString& configurationPath, const QString& folder)
+{
+    QFile configuration(configurationPath);
+    if (!configuration.open(QIODevice::WriteOnly)) {
+        failure = QStringLiteral("Cannot write ") + configurationPath;
+        return false;
+    }
+    configuration.write(QString::fromUtf8(configurationTemplate).arg(folder).toUtf8());
+    return true;
+}
+
+void PrivateSessionBus::ReadAddress()
+{
+    while (!daemon.canReadLine()) {
+        if (!daemon.waitForReadyRead(startTimeoutMilliseconds)) {
+            failure = QStringLiteral("dbus-daemon printed no address: ") + QString::fromLocal8Bit(daemon.readAllStandardError());
+            return;
+        }
+    }
+    address = QString::fromUtf8(daemon.readLine()).trimmed();
+}
