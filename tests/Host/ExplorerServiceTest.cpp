@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -136,13 +137,17 @@ TEST_F(ExplorerServiceTest, DisconnectedBusOpensTheFolder)
 // address where nothing listens, as on a machine without a desktop session.
 TEST_F(ExplorerServiceTest, NoSessionBusOpensTheFolder)
 {
-    const QByteArray variable("DBUS_SESSION_BUS_ADDRESS");
-    const QByteArray saved = qgetenv(variable.constData());
-    qputenv(variable.constData(), (QStringLiteral("unix:path=") + root.filePath(QStringLiteral("no-bus"))).toUtf8());
+    const char variable[] = "DBUS_SESSION_BUS_ADDRESS";
+    const std::optional<QByteArray> saved =
+        qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt;
+    qputenv(variable, (QStringLiteral("unix:path=") + root.filePath(QStringLiteral("no-bus"))).toUtf8());
 
     EXPECT_TRUE(ExplorerService::RevealFile(file));
     ExpectFolderOpened();
-    qputenv(variable.constData(), saved);
+    if (saved)
+        qputenv(variable, *saved);
+    else
+        qunsetenv(variable);
 }
 
 TEST_F(ExplorerServiceTest, EmptyPathRevealsNothing)
