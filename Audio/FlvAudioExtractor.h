@@ -23,7 +23,7 @@ class FlvAudioExtractor {
 public:
     // Opens the file at once; failing to open it throws.
     explicit FlvAudioExtractor(const std::string& sourcePath);
-    ~FlvAudioExtractor();
+    virtual ~FlvAudioExtractor();
     FlvAudioExtractor(const FlvAudioExtractor&) = delete;
     FlvAudioExtractor& operator=(const FlvAudioExtractor&) = delete;
 
@@ -50,8 +50,8 @@ private:
     void SkipBytes(std::size_t count);
     std::size_t ReadInto(std::uint8_t* destination, std::size_t count);
     bool ProcessNextTag();
-    std::unique_ptr<IAudioSink> CreateSink(std::uint32_t soundInfo);
-    std::unique_ptr<IAudioSink> CreateFileSink(std::uint32_t formatCode, std::string path);
+    // Virtual so that a test can put a sink of its own in place and watch what the reader hands it.
+    virtual std::unique_ptr<IAudioSink> CreateSink(std::uint32_t soundInfo);
     bool ConfirmOutputPath(std::string& path);
     void RequireOutputIsNotSource(const std::string& path) const;
     void ReleaseSink(bool discard);

@@ -1,0 +1,29 @@
+#include "RecordingAudioSink.h"
+
+namespace Quintrel::VideoDownload::Testing {
+
+RecordingAudioSink::RecordingAudioSink(std::shared_ptr<Log> log, std::optional<std::string> path)
+    : log(std::move(log)), path(std::move(path))
+{
+}
+
+void RecordingAudioSink::WriteChunk(std::vector<std::uint8_t> chunk, std::uint32_t timestamp)
+{
+    log->chunks.push_back(std::move(chunk));
+    log->timestamps.push_back(timestamp);
+}
+
+void RecordingAudioSink::Finish()
+{
+    ++log->finishCalls;
+    if (log->finishCalls <= log->finishFailures) {
+        throw std::runtime_error("The recording sink was told to fail.");
+    }
+}
+
+std::optional<std::string> RecordingAudioSink::Path() const
+{
+    return path;
+}
+
+} // namespace Quintrel::VideoDownload::Testing
