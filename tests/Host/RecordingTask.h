@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Host/Widgets/TaskSession.h"
+
+// A task that counts its cancels and, like a download whose transfer stops, may dismiss its
+// window from inside Cancel.
+class RecordingTask : public Quintrel::Windows::Forms::Widgets::TaskSession {
+public:
+    explicit RecordingTask(bool dismissOnCancel = false)
+        : dismissOnCancel(dismissOnCancel)
+    {
+    }
+
+    void Cancel() override
+    {
+        TaskSession::Cancel();
+        ++cancels;
+        if (dismissOnCancel)
+            Dismiss();
+    }
+
+    int cancels = 0;
+
+private:
+    bool dismissOnCancel;
+};
