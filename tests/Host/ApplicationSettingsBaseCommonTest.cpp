@@ -1,5 +1,6 @@
 #include "Host/AppFramework/ApplicationSettingsBaseCommon.h"
 #include "Host/AppFramework/SettingsStoreException.h"
+#include "QStringPrinter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,6 +3,7 @@
 #include "OpenedUrlRecorder.h"
 #include "PrivateSessionBus.h"
 #include "StandInFileManager.h"
+#include "QStringPrinter.h"
 
 #include <QDBusConnection>
 #include <QFile>

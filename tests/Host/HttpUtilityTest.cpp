@@ -1,4 +1,5 @@
 #include "Host/Framework/HttpUtility.h"
+#include "QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

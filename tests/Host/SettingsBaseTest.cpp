@@ -1,4 +1,5 @@
 #include "Host/Platform/SettingsBase.h"
+#include "QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "Host/Shell/ShellFolders.h"
 
 #include "OpenedUrlRecorder.h"
+#include "QStringPrinter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Platform {
+
+// The buttons a message box offers.
+enum class MessageBoxButtons {
+    OK,
+};
+
+} // namespace Platform

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Platform {
+
+// The symbol a message box shows beside its text.
+enum class MessageBoxIcon {
+    None,
+    Error,
+};
+
+} // namespace Platform

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QFileDialog;
+class QWidget;
+
+namespace Platform {
+
+// Asks for the name of a file to save, with the rules programs of the old platform rely on: the
+// filter is "description|pattern|description|pattern" (a pattern may be "*.mp4;*.m4v"), FilterIndex
+// counts from 1 both ways, and with AddExtension a name typed without an extension gets the
+// selected entry's extension, or DefaultExt when that entry has none (such as *.*). An existing
+// file, judged by that final name, is confirmed before it is replaced.
+class SaveFileDialog {
+public:
+    QString FileName() const { return fileName; }
+    void SetFileName(const QString& value) { fileName = value; }
+
+    QString Filter() const { return filter; }
+    // Throws std::invalid_argument for a text that is not made of description|pattern pairs.
+    void SetFilter(const QString& value);
+
+    int FilterIndex() const { return filterIndex; }
+    void SetFilterIndex(int value) { filterIndex = value; }
+
+    // Without the dot.
+    QString DefaultExt() const { return defaultExt; }
+    void SetDefaultExt(const QString& value) { defaultExt = value; }
+
+    bool AddExtension() const { return addExtension; }
+    void SetAddExtension(bool value) { addExtension = value; }
+
+    bool RestoreDirectory() const { return restoreDirectory; }
+    void SetRestoreDirectory(bool value) { restoreDirectory = value; }
+
+    bool OverwritePrompt() const { return overwritePrompt; }
+    void SetOverwritePrompt(bool value) { overwritePrompt = value; }
+
+    QString Title() const { return title; }
+    void SetTitle(const QString& value) { title = value; }
+
+    QString InitialDirectory() const { return initialDirectory; }
+    void SetInitialDirectory(const QString& value) { initialDirectory = value; }
+
+    // Shows the dialog modally; true when the user confirmed a file, which FileName then holds,
+    // with the chosen entry in FilterIndex.
+    bool ShowDialog(QWidget* owner = nullptr);
+
+private:
+    struct FilterEntry {
+        QString description;
+        QStringList patterns;
+    };
+
+    void SetUp(QFileDialog& dialog) const;
+    int SelectedEntry(const QFileDialog& dialog) const;
+    QString ExtensionOf(int entry) const;
+
+    QString fileName;
+    QString filter;
+    std::vector<FilterEntry> entries;
+    int filterIndex = 1;
+    QString defaultExt;
+    bool addExtension = true;
+    bool restoreDirectory = false;
+    bool overwritePrompt = true;
+    QString title;
+    QString initialDirectory;
+};
+
+} // namespace Platform

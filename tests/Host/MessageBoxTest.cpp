@@ -1,0 +1,69 @@
+#include "Host/Platform/MessageBox.h"
+
+#include "ModalWidgetWatcher.h"
+#include "QStringPrinter.h"
+#include "WindowLeakCheck.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Platform::MessageBox;
+using Platform::MessageBoxButtons;
+using Platform::MessageBoxIcon;
+
+struct IconCase {
+    const char* name;
+    MessageBoxIcon icon;
+    QMessageBox::Icon expected;
+};
+
+class MessageBoxTest : public WindowLeakCheck, public ::testing::WithParamInterface<IconCase> {};
+
+TEST_P(MessageBoxTest, ShowsModallyOverTheActiveWindowUntilOkIsPressed)
+{
+    QWidget owner;
+    owner.show();
+    QApplication::setActiveWindow(&owner);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+
+    bool seen = false;
+    ModalWidgetWatcher::WhenShown([&seen, &owner](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            ADD_FAILURE() << "the modal widget is no message box";
+            modal->close();
+            return;
+        }
+        seen = true;
+        EXPECT_EQ(box->text(), QStringLiteral("The file is too small.\nNothing was saved."));
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("VideoDownload"));
+        EXPECT_EQ(box->icon(), GetParam().expected);
+        EXPECT_EQ(box->parentWidget(), &owner);
+        EXPECT_TRUE(box->isModal());
+        if (QWidget* ok = box->button(QMessageBox::Ok)) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+        } else {
+            ADD_FAILURE() << "the message box has no OK button";
+            box->reject();
+        }
+    });
+
+    MessageBox::Show(QStringLiteral("The file is too small.\nNothing was saved."), QStringLiteral("VideoDownload"),
+                     MessageBoxButtons::OK, GetParam().icon);
+
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Icons, MessageBoxTest,
+                         ::testing::Values(IconCase{"Error", MessageBoxIcon::Error, QMessageBox::Critical},
+                                           IconCase{"None", MessageBoxIcon::None, QMessageBox::NoIcon}),
+                         [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
+
+} // namespace

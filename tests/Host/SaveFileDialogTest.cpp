@@ -1,0 +1,283 @@
+#include "Host/Platform/SaveFileDialog.h"
+
+#include "ModalWidgetWatcher.h"
+#include "QStringPrinter.h"
+#include "WindowLeakCheck.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+using Platform::SaveFileDialog;
+
+const QString videoFilter =
+    QStringLiteral("MP4 video (720p)|*.mp4|FLV video (360p)|*.flv|WebM video|*.webm|MPEG-4|*.m4v;*.mp4|All files|*.*");
+
+// Acts on the save dialog as the user would: picks an entry in the type box, types a name, presses
+// Save or Cancel. Anything unexpected closes the dialog, so a failing case never hangs.
+class SaveFileDialogTest : public WindowLeakCheck {
+protected:
+    void SetUp() override
+    {
+        WindowLeakCheck::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        dialog.SetInitialDirectory(folder.path());
+    }
+
+    void WhenDialogShown(std::function<void(QFileDialog*)> action)
+    {
+        ModalWidgetWatcher::WhenShown([action = std::move(action)](QWidget* modal) {
+            auto* fileDialog = qobject_cast<QFileDialog*>(modal);
+            if (!fileDialog) {
+                ADD_FAILURE() << "the modal widget is no file dialog";
+                modal->close();
+                return;
+            }
+            action(fileDialog);
+        });
+    }
+
+    // Types name, selects the entry at position entry (from 0) and saves.
+    void SaveAs(const QString& name, int entry = -1)
+    {
+        WhenDialogShown([name, entry](QFileDialog* fileDialog) {
+            if (entry >= 0)
+                SelectEntry(fileDialog, entry);
+            TypeName(fileDialog, name);
+            QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
+        });
+    }
+
+    static QComboBox* TypeBox(QFileDialog* fileDialog)
+    {
+        return fileDialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    }
+
+    static void SelectEntry(QFileDialog* fileDialog, int entry)
+    {
+        QComboBox* box = TypeBox(fileDialog);
+        ASSERT_NE(box, nullptr);
+        while (box->currentIndex() < entry)
+            QTest::keyClick(box, Qt::Key_Down);
+        while (box->currentIndex() > entry)
+            QTest::keyClick(box, Qt::Key_Up);
+    }
+
+    static void TypeName(QFileDialog* fileDialog, const QString& name)
+    {
+        auto* edit = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        edit->setText(name);
+    }
+
+    QString InFolder(const QString& name) const { return folder.filePath(name); }
+
+    void CreateFile(const QString& name, const QByteArray& content)
+    {
+        QFile file(InFolder(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+
+    QTemporaryDir folder;
+    SaveFileDialog dialog;
+};
+
+TEST_F(SaveFileDialogTest, OffersEveryEntryAndPreselectsFilterIndex)
+{
+    dialog.SetFilter(videoFilter);
+    dialog.SetFilterIndex(2);
+    dialog.SetTitle(QStringLiteral("Save the video"));
+    QStringList offered;
+    int preselected = -1;
+    QString shownTitle;
+    QString shownFolder;
+    WhenDialogShown([&](QFileDialog* fileDialog) {
+        for (int item = 0; item < TypeBox(fileDialog)->count(); ++item)
+            offered.append(TypeBox(fileDialog)->itemText(item));
+        preselected = TypeBox(fileDialog)->currentIndex();
+        shownTitle = fileDialog->windowTitle();
+        shownFolder = fileDialog->directory().absolutePath();
+        fileDialog->reject();
+    });
+
+    EXPECT_FALSE(dialog.ShowDialog(nullptr));
+
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("MP4 video (720p) (*.mp4)"), QStringLiteral("FLV video (360p) (*.flv)"),
+                                    QStringLiteral("WebM video (*.webm)"), QStringLiteral("MPEG-4 (*.m4v *.mp4)"),
+                                    QStringLiteral("All files (*.*)")}));
+    EXPECT_EQ(preselected, 1);
+    EXPECT_EQ(shownTitle, QStringLiteral("Save the video"));
+    EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
+}
+
+struct ExtensionCase {
+    const char* name;
+    QString filter;
+    int filterIndex;
+    int selectedEntry; // -1: leave the preselected entry
+    bool addExtension;
+    QString typed;
+    QString expectedFile;
+    int expectedIndex;
+};
+
+class SaveFileDialogExtensionTest : public SaveFileDialogTest,
+                                    public ::testing::WithParamInterface<ExtensionCase> {};
+
+TEST_P(SaveFileDialogExtensionTest, ReportsTheFinalNameAndTheChosenEntry)
+{
+    const ExtensionCase& given = GetParam();
+    dialog.SetFilter(given.filter);
+    dialog.SetFilterIndex(given.filterIndex);
+    dialog.SetDefaultExt(QStringLiteral("mp3"));
+    dialog.SetAddExtension(given.addExtension);
+    SaveAs(given.typed, given.selectedEntry);
+
+    ASSERT_TRUE(dialog.ShowDialog(nullptr));
+
+    EXPECT_EQ(dialog.FileName(), InFolder(given.expectedFile));
+    EXPECT_EQ(dialog.FilterIndex(), given.expectedIndex);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFileDialogExtensionTest,
+    ::testing::Values(
+        ExtensionCase{"PreselectedEntry", videoFilter, 2, -1, true, QStringLiteral("clip"), QStringLiteral("clip.flv"), 2},
+        ExtensionCase{"EntryChosenInTheDialog", videoFilter, 1, 2, true, QStringLiteral("clip"), QStringLiteral("clip.webm"), 3},
+        ExtensionCase{"FirstPatternOfSeveral", videoFilter, 1, 3, true, QStringLiteral("clip"), QStringLiteral("clip.m4v"), 4},
+        ExtensionCase{"DefaultExtensionForAnyFile", videoFilter, 5, -1, true, QStringLiteral("song"), QStringLiteral("song.mp3"), 5},
+        ExtensionCase{"TypedExtensionKept", videoFilter, 1, -1, true, QStringLiteral("clip.avi"), QStringLiteral("clip.avi"), 1},
+        ExtensionCase{"AddExtensionOff", videoFilter, 1, -1, false, QStringLiteral("clip"), QStringLiteral("clip"), 1},
+        ExtensionCase{"IndexOutOfRangeMeansFirst", videoFilter, 9, -1, true, QStringLiteral("clip"), QStringLiteral("clip.mp4"), 1},
+        ExtensionCase{"SameTextToldApartByPosition", QStringLiteral("MP4 video|*.mp4|MP4 video|*.mp4|FLV video|*.flv"), 1, 1,
+                      true, QStringLiteral("clip"), QStringLiteral("clip.mp4"), 2},
+        ExtensionCase{"EmptyFilterReportsOne", QString(), 3, -1, true, QStringLiteral("song"), QStringLiteral("song.mp3"), 1}),
+    [](const ::testing::TestParamInfo<ExtensionCase>& info) { return std::string(info.param.name); });
+
+// The question must name the file that would really be replaced: the typed name plus the extension.
+class SaveFileDialogOverwriteTest : public SaveFileDialogTest {
+protected:
+    void SetUp() override
+    {
+        SaveFileDialogTest::SetUp();
+        CreateFile(QStringLiteral("song.mp3"), "ID3 old song");
+        dialog.SetFilter(QStringLiteral("MP3 audio|*.mp3"));
+        dialog.SetFileName(QStringLiteral("first choice"));
+    }
+
+    // Saves "song", answers the question with answer, and cancels the dialog if it is still open.
+    void SaveSongAnswering(QMessageBox::StandardButton answer)
+    {
+        WhenDialogShown([this, answer](QFileDialog* fileDialog) {
+            TypeName(fileDialog, QStringLiteral("song"));
+            ModalWidgetWatcher::WhenShown([this, answer, fileDialog](QWidget* modal) {
+                auto* question = qobject_cast<QMessageBox*>(modal);
+                if (!question || !question->button(answer)) {
+                    ADD_FAILURE() << "no overwrite question with the expected buttons";
+                    modal->close();
+                    fileDialog->reject();
+                    return;
+                }
+                questionText = question->text();
+                QTest::mouseClick(question->button(answer), Qt::LeftButton);
+                QTimer::singleShot(50, fileDialog, [this, fileDialog] {
+                    stillOpen = fileDialog->isVisible();
+                    fileDialog->reject();
+                });
+            });
+            QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
+        });
+    }
+
+    QString questionText;
+    bool stillOpen = false;
+};
+
+TEST_F(SaveFileDialogOverwriteTest, DeclinedQuestionKeepsTheDialogOpen)
+{
+    SaveSongAnswering(QMessageBox::No);
+
+    EXPECT_FALSE(dialog.ShowDialog(nullptr));
+
+    EXPECT_TRUE(questionText.contains(QStringLiteral("song.mp3"))) << questionText.toStdString();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(dialog.FileName(), QStringLiteral("first choice"));
+}
+
+TEST_F(SaveFileDialogOverwriteTest, ConfirmedQuestionAcceptsTheFile)
+{
+    SaveSongAnswering(QMessageBox::Yes);
+
+    EXPECT_TRUE(dialog.ShowDialog(nullptr));
+
+    EXPECT_TRUE(questionText.contains(QStringLiteral("song.mp3"))) << questionText.toStdString();
+    EXPECT_EQ(dialog.FileName(), InFolder(QStringLiteral("song.mp3")));
+}
+
+TEST_F(SaveFileDialogOverwriteTest, NoQuestionWhenOverwritePromptIsOff)
+{
+    dialog.SetOverwritePrompt(false);
+    SaveAs(QStringLiteral("song"));
+
+    EXPECT_TRUE(dialog.ShowDialog(nullptr));
+    EXPECT_EQ(dialog.FileName(), InFolder(QStringLiteral("song.mp3")));
+}
+
+TEST_F(SaveFileDialogTest, CancelLeavesNameAndIndexAlone)
+{
+    dialog.SetFilter(videoFilter);
+    dialog.SetFilterIndex(2);
+    dialog.SetFileName(QStringLiteral("My video"));
+    QString shownName;
+    WhenDialogShown([&shownName](QFileDialog* fileDialog) {
+        SelectEntry(fileDialog, 3);
+        shownName = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        fileDialog->reject();
+    });
+
+    EXPECT_FALSE(dialog.ShowDialog(nullptr));
+
+    EXPECT_EQ(shownName, QStringLiteral("My video"));
+    EXPECT_EQ(dialog.FileName(), QStringLiteral("My video"));
+    EXPECT_EQ(dialog.FilterIndex(), 2);
+}
+
+TEST_F(SaveFileDialogTest, RestoreDirectoryPutsBackTheWorkingFolder)
+{
+    const QString before = QDir::currentPath();
+    dialog.SetRestoreDirectory(true);
+    WhenDialogShown([this](QFileDialog* fileDialog) {
+        QDir::setCurrent(folder.path());
+        fileDialog->reject();
+    });
+
+    dialog.ShowDialog(nullptr);
+
+    EXPECT_EQ(QDir::currentPath(), before);
+}
+
+TEST(SaveFileDialogFilter, TextThatIsNotPairsIsRefused)
+{
+    SaveFileDialog dialog;
+    dialog.SetFilter(QStringLiteral("MP3 audio|*.mp3"));
+    EXPECT_THROW(dialog.SetFilter(QStringLiteral("MP3 audio|*.mp3|FLV video")), std::invalid_argument);
+    EXPECT_EQ(dialog.Filter(), QStringLiteral("MP3 audio|*.mp3"));
+}
+
+} // namespace
