@@ -1,0 +1,514 @@
+#include "Audio/AudioFileError.h"
+#include "Audio/FlvAudioExtractor.h"
+#include "Audio/NotAnFlvFileError.h"
+#include "Audio/UnsupportedAacStreamError.h"
+#include "FlvStreamBuilder.h"
+#include "RecordingAudioSink.h"
+#include "tests/tools/support/FileBytes.h"
+#include "tests/tools/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+
+using namespace Quintrel::VideoDownload::Testing;
+using namespace Quintrel::VideoDownload::Audio;
+using Bytes = std::vector<std::uint8_t>;
+using Chunks = std::vector<Bytes>;
+
+namespace {
+
+Bytes Pattern(std::size_t length, unsigned seed)
+{
+    Bytes bytes(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        bytes[i] = static_cast<std::uint8_t>((i * 31 + seed * 17) % 251);
+    }
+    return bytes;
+}
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// Puts a recording sink in place of the sink the extractor would choose.
+class RecordingExtractor : public FlvAudioExtractor {
+public:
+    RecordingExtractor(const std::string& sourcePath, std::optional<std::string> sinkPath = std::nullopt)
+        : FlvAudioExtractor(sourcePath), sinkPath(std::move(sinkPath))
+    {
+    }
+
+    std::shared_ptr<RecordingAudioSink::Log> log = std::make_shared<RecordingAudioSink::Log>();
+    std::vector<std::uint32_t> soundInfos;
+
+private:
+    std::unique_ptr<IAudioSink> CreateSink(std::uint32_t soundInfo) override
+    {
+        soundInfos.push_back(soundInfo);
+        return std::make_unique<RecordingAudioSink>(log, sinkPath);
+    }
+
+    std::optional<std::string> sinkPath;
+};
+
+class FlvAudioExtractorTest : public testing::Test {
+protected:
+    std::string WriteSource(const Bytes& bytes, const std::string& name = "video.flv")
+    {
+        const std::string path = folder.File(name);
+        WriteFileBytes(path, bytes);
+        return path;
+    }
+
+    // Runs a recording extraction and returns the chunks the sink received.
+    Chunks Record(const Bytes& flv)
+    {
+        RecordingExtractor extractor(WriteSource(flv));
+        extractor.RunExtraction(Accept());
+        EXPECT_EQ(extractor.log->finishCalls, 1);
+        EXPECT_TRUE(extractor.WarningTexts().empty());
+        return extractor.log->chunks;
+    }
+
+    OutputPathCallback Accept()
+    {
+        return [this](std::string& path) {
+            proposals.push_back(path);
+            return true;
+        };
+    }
+
+    OutputPathCallback Decline()
+    {
+        return [this](std::string& path) {
+            proposals.push_back(path);
+            return false;
+        };
+    }
+
+    OutputPathCallback ReplaceWith(std::string replacement)
+    {
+        return [this, replacement](std::string& path) {
+            proposals.push_back(path);
+            path = replacement;
+            return true;
+        };
+    }
+
+    TemporaryFolder folder;
+    std::vector<std::string> proposals;
+};
+
+} // namespace
+
+struct NoAudioCase {
+    const char* name;
+    Bytes flv;
+};
+
+void PrintTo(const NoAudioCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FlvWithoutAudio : public FlvAudioExtractorTest, public testing::WithParamInterface<NoAudioCase> {};
+
+TEST_P(FlvWithoutAudio, CreatesNothingAndAsksNothing)
+{
+    FlvAudioExtractor extractor(WriteSource(GetParam().flv));
+    extractor.RunExtraction(Accept());
+    extractor.Dispose();
+    EXPECT_TRUE(proposals.empty());
+    EXPECT_FALSE(extractor.HasAudioOutput());
+    EXPECT_TRUE(extractor.WarningTexts().empty());
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"video.flv"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FlvWithoutAudio,
+    testing::Values(
+        NoAudioCase{"HeaderOnly", FlvStreamBuilder().Bytes()},
+        NoAudioCase{"HeaderWithoutPreviousTagSize", FlvStreamBuilder().BytesWithoutLast(4)},
+        // The audio tag right behind the header lies before the data offset and is never read.
+        NoAudioCase{"DataOffsetBeyondTheEnd", Bytes{'F', 'L', 'V', 0x01, 0x05, 0xFF, 0xFF, 0xFF, 0xF0, 0, 0, 0, 0,
+                                                    0x08, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0x2F, 0x01, 0, 0, 0, 13}},
+        NoAudioCase{"VideoAndScriptTagsOnly", FlvStreamBuilder()
+                                                  .Tag(FlvStreamBuilder::ScriptTagType, Pattern(30, 1))
+                                                  .Tag(FlvStreamBuilder::VideoTagType, Pattern(500, 2))
+                                                  .Bytes()},
+        NoAudioCase{"EmptyAudioTagsOnly", FlvStreamBuilder().EmptyAudioTag().EmptyAudioTag().Bytes()}),
+    [](const testing::TestParamInfo<NoAudioCase>& info) { return info.param.name; });
+
+TEST_F(FlvAudioExtractorTest, FollowsTheDataOffsetPastTheBytesBehindTheHeader)
+{
+    // The eleven skipped bytes look like an audio tag header that a reader must not take as one.
+    const Bytes flv = FlvStreamBuilder::WithDataOffset(20, FlvStreamBuilder::AudioTagType)
+                          .AudioTag(FlvStreamBuilder::Mp3, {1, 2, 3})
+                          .AudioTag(FlvStreamBuilder::Mp3, {4})
+                          .Bytes();
+    ASSERT_EQ(flv.size(), 24 + 19 + 17u);
+    EXPECT_EQ(Record(flv), (Chunks{{1, 2, 3}, {4}}));
+}
+
+TEST_F(FlvAudioExtractorTest, HandsTheSinkEveryAudioBodyBehindItsSoundInfoByteWithItsTimestamp)
+{
+    RecordingExtractor extractor(WriteSource(FlvStreamBuilder()
+                                                 .EmptyAudioTag()
+                                                 .AudioTag(0xAF, {}, 7)
+                                                 .Tag(FlvStreamBuilder::VideoTagType, {0x17, 0, 0}, 8)
+                                                 .Tag(FlvStreamBuilder::AudioTagType, {0x2F, 9, 9}, 0x03000102, 0xABCDEF)
+                                                 .AudioTag(0x6F, {5, 6}, 0xFFFFFFFF)
+                                                 .Bytes()));
+    extractor.RunExtraction(Accept());
+    EXPECT_EQ(extractor.soundInfos, std::vector<std::uint32_t>{0xAF}) << "the first tag with a body chooses";
+    EXPECT_EQ(extractor.log->chunks, (Chunks{{}, {9, 9}, {5, 6}}));
+    EXPECT_EQ(extractor.log->timestamps, (std::vector<std::uint32_t>{7, 0x03000102, 0xFFFFFFFF}));
+    EXPECT_TRUE(extractor.HasAudioOutput());
+    EXPECT_EQ(extractor.log->finishCalls, 1);
+}
+
+struct TruncationCase {
+    const char* name;
+    std::size_t bytesCut;
+    Bytes lastTag;
+    Chunks expected;
+};
+
+void PrintTo(const TruncationCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FlvTruncatedEnd : public FlvAudioExtractorTest, public testing::WithParamInterface<TruncationCase> {};
+
+TEST_P(FlvTruncatedEnd, KeepsEverythingBeforeTheDamageAndEndsNormally)
+{
+    const TruncationCase& c = GetParam();
+    const Bytes flv = FlvStreamBuilder()
+                          .AudioTag(FlvStreamBuilder::Mp3, {1, 2})
+                          .Raw(c.lastTag)
+                          .BytesWithoutLast(c.bytesCut);
+    EXPECT_EQ(Record(flv), c.expected);
+}
+
+namespace {
+const Bytes audioTag34 = FlvStreamBuilder().AudioTag(FlvStreamBuilder::Mp3, {3, 4}).Bytes();
+const Bytes lastAudioTag(audioTag34.begin() + 13, audioTag34.end());
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FlvTruncatedEnd,
+    testing::Values(TruncationCase{"Complete", 0, lastAudioTag, {{1, 2}, {3, 4}}},
+                    TruncationCase{"PreviousTagSizeCut", 2, lastAudioTag, {{1, 2}, {3, 4}}},
+                    TruncationCase{"PreviousTagSizeMissing", 4, lastAudioTag, {{1, 2}, {3, 4}}},
+                    TruncationCase{"BodyCut", 5, lastAudioTag, {{1, 2}}},
+                    TruncationCase{"BodyMissing", 7, lastAudioTag, {{1, 2}}},
+                    TruncationCase{"HeaderCut", 8, lastAudioTag, {{1, 2}}},
+                    TruncationCase{"HeaderOfAnEmptyTagAtTheEnd", 0, Bytes{8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {{1, 2}}},
+                    TruncationCase{"StrayBytes", 0, Bytes{0x08, 0x00, 0x00}, {{1, 2}}}),
+    [](const testing::TestParamInfo<TruncationCase>& info) { return info.param.name; });
+
+TEST_F(FlvAudioExtractorTest, KeepsTheFinishedFileOfATruncatedStream)
+{
+    const Bytes flv = FlvStreamBuilder()
+                          .AudioTag(FlvStreamBuilder::Mp3, Pattern(300, 1))
+                          .AudioTag(FlvStreamBuilder::Mp3, Pattern(300, 2))
+                          .BytesWithoutLast(10);
+    FlvAudioExtractor extractor(WriteSource(flv));
+    extractor.RunExtraction(Accept());
+    extractor.Dispose();
+    EXPECT_EQ(ReadFileBytes(folder.File("video.mp3")), Pattern(300, 1));
+}
+
+// Lays an audio tag across the end of the reader's 64 KiB buffer at every split of its header and
+// previous-tag-size field.
+class FlvBufferBoundary : public FlvAudioExtractorTest, public testing::WithParamInterface<int> {};
+
+TEST_P(FlvBufferBoundary, ReadsTagsThatStraddleTheBuffer)
+{
+    const int bytesBeforeTheBoundary = GetParam();
+    // 13 header bytes and a video tag of 15 + n bytes put the audio tag at 65536 - bytesBeforeTheBoundary.
+    const std::size_t videoBody = 65536 - 13 - 15 - static_cast<std::size_t>(bytesBeforeTheBoundary);
+    const Bytes flv = FlvStreamBuilder()
+                          .Tag(FlvStreamBuilder::VideoTagType, Pattern(videoBody, 1))
+                          .AudioTag(FlvStreamBuilder::Mp3, {1, 2, 3})
+                          .AudioTag(FlvStreamBuilder::Mp3, Pattern(70000, 2))
+                          .AudioTag(FlvStreamBuilder::Mp3, {4})
+                          .Bytes();
+    EXPECT_EQ(Record(flv), (Chunks{{1, 2, 3}, Pattern(70000, 2), {4}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Splits, FlvBufferBoundary, testing::Range(0, 20));
+
+TEST_F(FlvAudioExtractorTest, ReadsALongMixedStreamChunkForChunk)
+{
+    FlvStreamBuilder builder;
+    Chunks expected;
+    const std::size_t fixedSizes[] = {0, 1, 65534, 65535, 65536, 65537, 131075, 300000};
+    for (unsigned i = 0; i < 120; ++i) {
+        const std::size_t size = i < 8 ? fixedSizes[i] : (i * 7919) % 20011;
+        expected.push_back(Pattern(size, i));
+        builder.AudioTag(FlvStreamBuilder::Mp3, expected.back(), i * 26);
+        builder.Tag(i % 3 ? FlvStreamBuilder::VideoTagType : FlvStreamBuilder::ScriptTagType,
+                    Pattern((i * 104729) % 90001, i + 1));
+    }
+    EXPECT_EQ(Record(builder.Bytes()), expected);
+}
+
+struct ProposalCase {
+    const char* name;
+    std::uint8_t soundInfo;
+    const char* proposedName;
+};
+
+void PrintTo(const ProposalCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FlvOutputProposal : public FlvAudioExtractorTest, public testing::WithParamInterface<ProposalCase> {};
+
+TEST_P(FlvOutputProposal, ProposesTheSourceNameWithTheCodecsSuffix)
+{
+    const ProposalCase& c = GetParam();
+    FlvAudioExtractor extractor(WriteSource(FlvStreamBuilder().AudioTag(c.soundInfo, {0x01}).Bytes(), "my.video.flv"));
+    EXPECT_EQ(extractor.DestinationFolder(), folder.Path().string());
+    extractor.RunExtraction(Decline());
+    EXPECT_EQ(proposals, std::vector<std::string>{folder.File(c.proposedName)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, FlvOutputProposal,
+                         testing::Values(ProposalCase{"Mp3", 0x2F, "my.video.mp3"},
+                                         ProposalCase{"Mp3At8kHz", 0xE2, "my.video.mp3"},
+                                         ProposalCase{"Aac", 0xAF, "my.video.aac"}),
+                         [](const testing::TestParamInfo<ProposalCase>& info) { return info.param.name; });
+
+TEST_F(FlvAudioExtractorTest, ProposesInTheDestinationFolderThatWasSet)
+{
+    const std::string other = folder.File("elsewhere");
+    std::filesystem::create_directory(other);
+    FlvAudioExtractor extractor(WriteSource(FlvStreamBuilder().AudioTag(FlvStreamBuilder::Aac, {0x01}).Bytes()));
+    extractor.SetDestinationFolder(other);
+    EXPECT_EQ(extractor.DestinationFolder(), other);
+    extractor.RunExtraction(Accept());
+    extractor.Dispose();
+    EXPECT_EQ(proposals, std::vector<std::string>{(std::filesystem::path(other) / "video.aac").string()});
+    EXPECT_EQ(ReadFileBytes(proposals[0]), (Bytes{0xFF, 0xF1, 0x00, 0x00, 0x00, 0xFF, 0xFC}));
+}
+
+TEST_F(FlvAudioExtractorTest, SendsEveryAudioTagToTheSinkOfTheFirstOne)
+{
+    const Bytes mp3Chunk = {0xFF, 0xFB, 0x90};
+    const Bytes aacChunk = {0x00, 0x12, 0x10};
+    FlvAudioExtractor extractor(WriteSource(FlvStreamBuilder()
+                                                .AudioTag(FlvStreamBuilder::Mp3, mp3Chunk)
+                                                .Tag(FlvStreamBuilder::VideoTagType, Pattern(100, 3))
+                                                .AudioTag(FlvStreamBuilder::Aac, aacChunk)
+                                                .Bytes()));
+    extractor.RunExtraction(Accept());
+    extractor.Dispose();
+    EXPECT_TRUE(extractor.HasAudioOutput());
+    EXPECT_EQ(proposals.size(), 1u);
+    EXPECT_EQ(ReadFileBytes(folder.File("video.mp3")), (Bytes{0xFF, 0xFB, 0x90, 0x00, 0x12, 0x10}));
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"video.flv", "video.mp3"}));
+}
+
+TEST_F(FlvAudioExtractorTest, DeclinedPathWritesNothingAndWarnsNothing)
+{
+    FlvAudioExtractor extractor(WriteSource(FlvStreamBuilder()
+                                                .AudioTag(FlvStreamBuilder::Mp3, {1})
+                                                .AudioTag(FlvStreamBuilder::Mp3, {2})
+                                                .AudioTag(FlvStreamBuilder::Aac, {3})
+                                                .Bytes()));
+    extractor.RunExtraction(Decline());
+    extractor.Dispose();
+    EXPECT_EQ(proposals.size(), 1u);
+    EXPECT_FALSE(extractor.HasAudioOutput());
+    EXPECT_TRUE(extractor.WarningTexts().empty());
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"video.flv"});
+}
+
+TEST_F(FlvAudioExtractorTest, WritesToThePathTheCallbackLeaves)
+{
+    std::filesystem::create_directory(folder.File("chosen"));
+    const std::string chosen = folder.File("chosen/track one.mp3");
+    FlvAudioExtractor extractor(WriteSource(FlvStreamBuilder().AudioTag(FlvStreamBuilder::Mp3, {1, 2}).Bytes()));
+    extractor.RunExtraction(ReplaceWith(chosen));
+    extractor.Dispose();
+    EXPECT_EQ(proposals, std::vector<std::string>{folder.File("video.mp3")});
+    EXPECT_EQ(ReadFileBytes(chosen), (Bytes{1, 2}));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("video.mp3")));
+}
+
+TEST_F(FlvAudioExtractorTest, RefusesToWriteTheAudioOverTheVideoItComesFrom)
+{
+    const Bytes flv = FlvStreamBuilder().AudioTag(FlvStreamBuilder::Mp3, Pattern(1000, 1)).Bytes();
+    const std::string source = WriteSource(flv);
+    for (const std::string& sameFile : {source, folder.File("./video.flv")}) {
+        FlvAudioExtractor extractor(source);
+        try {
+            extractor.RunExtraction(ReplaceWith(sameFile));
+            FAIL() << "the source was overwritten";
+        } catch (const AudioFileError& error) {
+            EXPECT_TRUE(Contains(error.what(), "\"" + sameFile + "\"")) << error.what();
+        }
+        extractor.Dispose();
+        EXPECT_EQ(ReadFileBytes(source), flv);
+    }
+}
+
+struct CodecCase {
+    std::uint8_t soundInfo;
+    const char* codecText;
+};
+
+void PrintTo(const CodecCase& c, std::ostream* out)
+{
+    *out << "sound format " << (c.soundInfo >> 4);
+}
+
+class FlvUnsupportedCodec : public FlvAudioExtractorTest, public testing::WithParamInterface<CodecCase> {};
+
+TEST_P(FlvUnsupportedCodec, WarnsOnceAndWritesNothing)
+{
+    const CodecCase& c = GetParam();
+    FlvAudioExtractor extractor(WriteSource(FlvStreamBuilder()
+                                                .AudioTag(c.soundInfo, {1, 2, 3})
+                                                .AudioTag(FlvStreamBuilder::Mp3, {4})
+                                                .AudioTag(c.soundInfo, {5})
+                                                .Bytes()));
+    extractor.RunExtraction(Accept());
+    extractor.Dispose();
+    EXPECT_TRUE(proposals.empty());
+    EXPECT_FALSE(extractor.HasAudioOutput());
+    ASSERT_EQ(extractor.WarningTexts().size(), 1u);
+    EXPECT_EQ(extractor.WarningTexts()[0], std::string("The audio track uses ") + c.codecText
+                                               + ", which cannot be extracted, so no audio file was written.");
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"video.flv"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, FlvUnsupportedCodec,
+                         testing::Values(CodecCase{0x0F, "the codec of FLV sound format 0"},
+                                         CodecCase{0x1F, "the ADPCM codec"},
+                                         CodecCase{0x3F, "the codec of FLV sound format 3"},
+                                         CodecCase{0x42, "the Nellymoser codec"},
+                                         CodecCase{0x52, "the Nellymoser codec"},
+                                         CodecCase{0x6F, "the Nellymoser codec"},
+                                         CodecCase{0x72, "the codec of FLV sound format 7"},
+                                         CodecCase{0x82, "the codec of FLV sound format 8"},
+                                         CodecCase{0x90, "the codec of FLV sound format 9"},
+                                         CodecCase{0xB6, "the codec of FLV sound format 11"},
+                                         CodecCase{0xCF, "the codec of FLV sound format 12"},
+                                         CodecCase{0xDF, "the codec of FLV sound format 13"},
+                                         CodecCase{0xFF, "the codec of FLV sound format 15"}));
+
+struct NotFlvCase {
+    const char* name;
+    Bytes bytes;
+};
+
+void PrintTo(const NotFlvCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FlvSignature : public FlvAudioExtractorTest, public testing::WithParamInterface<NotFlvCase> {};
+
+TEST_P(FlvSignature, RejectsAFileThatIsNotFlvVersionOne)
+{
+    const std::string source = WriteSource(GetParam().bytes);
+    FlvAudioExtractor extractor(source);
+    try {
+        extractor.RunExtraction(Accept());
+        FAIL() << "no error";
+    } catch (const NotAnFlvFileError& error) {
+        EXPECT_TRUE(Contains(error.what(), "\"" + source + "\"")) << error.what();
+    }
+    extractor.Dispose();
+    EXPECT_TRUE(proposals.empty());
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"video.flv"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FlvSignature,
+    testing::Values(NotFlvCase{"VersionTwo", [] {
+                                   Bytes flv = FlvStreamBuilder().AudioTag(FlvStreamBuilder::Mp3, {1}).Bytes();
+                                   flv[3] = 0x02;
+                                   return flv;
+                               }()},
+                    NotFlvCase{"OtherFormat", {'R', 'I', 'F', 'F', 0x24, 0, 0, 0, 'W', 'A', 'V', 'E', 0, 0, 0, 0}},
+                    NotFlvCase{"ThreeBytes", {'F', 'L', 'V'}},
+                    NotFlvCase{"Empty", {}}),
+    [](const testing::TestParamInfo<NotFlvCase>& info) { return info.param.name; });
+
+TEST_F(FlvAudioExtractorTest, DisposalDeletesTheOutputOfAFailedExtraction)
+{
+    FlvAudioExtractor extractor(WriteSource(FlvStreamBuilder()
+                                                .AudioTag(FlvStreamBuilder::Aac, {0x00, 0x12, 0x10})
+                                                .AudioTag(FlvStreamBuilder::Aac, Pattern(50, 1))
+                                                .AudioTag(FlvStreamBuilder::Aac, {0x00, 0x2A, 0x10})
+                                                .Bytes()));
+    EXPECT_THROW(extractor.RunExtraction(Accept()), UnsupportedAacStreamError);
+    EXPECT_TRUE(extractor.HasAudioOutput());
+    EXPECT_TRUE(std::filesystem::exists(folder.File("video.aac")));
+    extractor.Dispose();
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"video.flv"});
+    EXPECT_NO_THROW(extractor.Dispose());
+    EXPECT_THROW(extractor.RunExtraction(Accept()), std::logic_error);
+}
+
+TEST_F(FlvAudioExtractorTest, AFinishThatFailsAtTheEndIsRetriedByDisposalWhichDeletesTheOutput)
+{
+    const std::string output = folder.File("partial.out");
+    WriteFileBytes(output, {1});
+    RecordingExtractor extractor(WriteSource(FlvStreamBuilder().AudioTag(FlvStreamBuilder::Mp3, {1}).Bytes()),
+                                 output);
+    extractor.log->finishFailures = 1;
+    EXPECT_THROW(extractor.RunExtraction(Accept()), std::runtime_error);
+    extractor.Dispose();
+    EXPECT_EQ(extractor.log->finishCalls, 2);
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST_F(FlvAudioExtractorTest, AFinishThatFailsInDisposalIsReportedAndKeepsTheOutput)
+{
+    const std::string output = folder.File("partial.out");
+    WriteFileBytes(output, {1});
+    std::shared_ptr<RecordingAudioSink::Log> log;
+    {
+        RecordingExtractor extractor(WriteSource(FlvStreamBuilder().AudioTag(FlvStreamBuilder::Mp3, {1}).Bytes()),
+                                     output);
+        log = extractor.log;
+        log->finishFailures = 2;
+        EXPECT_THROW(extractor.RunExtraction(Accept()), std::runtime_error);
+        EXPECT_THROW(extractor.Dispose(), std::runtime_error);
+        EXPECT_TRUE(std::filesystem::exists(output));
+    }
+    EXPECT_EQ(log->finishCalls, 3) << "the destructor disposes once more, silently";
+    EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+TEST_F(FlvAudioExtractorTest, ReportsAnInputThatCannotBeOpenedOrRead)
+{
+    const std::string missing = folder.File("missing.flv");
+    try {
+        FlvAudioExtractor extractor(missing);
+        FAIL() << "no error";
+    } catch (const AudioFileError& error) {
+        EXPECT_TRUE(Contains(error.what(), "\"" + missing + "\"")) << error.what();
+    }
+
+    const std::string directory = folder.File("not a file.flv");
+    std::filesystem::create_directory(directory);
+    FlvAudioExtractor extractor(directory);
+    try {
+        extractor.RunExtraction(Accept());
+        FAIL() << "no error";
+    } catch (const AudioFileError& error) {
+        EXPECT_TRUE(Contains(error.what(), "\"" + directory + "\"")) << error.what();
+    }
+}
