@@ -4,21 +4,27 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScopeGuard>
 
 namespace Quintrel::AppFramework {
 
 namespace {
 
 QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
-                                const std::optional<QString>& secondText = std::nullopt,
-                                const QString& details = QString())
+                                    const std::optional<QString>& secondText = std::nullopt,
+                                    const QString& details = QString())
 {
-    QMessageBox box(icon, Platform::Application::ProductName(), text, buttons, QApplication::activeWindow());
+    // Guarded: the box is deleted with its owner should the owner go while the box is open.
+    QPointer<QMessageBox> box = new QMessageBox(icon, Platform::Application::ProductName(), text, buttons,
+                                                QApplication::activeWindow());
+    const auto deleteBox = qScopeGuard([&box] { delete box.data(); });
     if (secondText)
-        box.setInformativeText(*secondText);
+        box->setInformativeText(*secondText);
     if (!details.isEmpty())
-        box.setDetailedText(details);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+        box->setDetailedText(details);
+    const int answer = box->exec();
+    return box ? static_cast<QMessageBox::StandardButton>(answer) : QMessageBox::NoButton;
 }
 
 } // namespace

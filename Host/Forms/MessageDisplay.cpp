@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScopeGuard>
 
 namespace Quintrel::Windows::Forms {
 
@@ -12,8 +14,10 @@ namespace {
 void ShowBox(QMessageBox::Icon icon, const QString& text, const std::optional<QString>& caption)
 {
     const QString title = caption && !caption->isEmpty() ? *caption : Platform::Application::ProductName();
-    QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    // Guarded: the box is deleted with its owner should the owner go while the box is open.
+    QPointer<QMessageBox> box = new QMessageBox(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    const auto deleteBox = qScopeGuard([&box] { delete box.data(); });
+    box->exec();
 }
 
 } // namespace

@@ -75,6 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
                                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MessageServiceTest, AQuestionWhoseOwnerGoesWhileItIsOpenAnswersNo)
+{
+    auto* doomed = new QWidget;
+    doomed->show();
+    doomed->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(doomed));
+    ModalDialogDriver destroyOwner([doomed](QWidget* modal) {
+        EXPECT_EQ(modal->parentWidget(), doomed);
+        delete doomed;
+    });
+
+    EXPECT_FALSE(MessageService::Confirm(QStringLiteral("Close anyway?")));
+    EXPECT_TRUE(destroyOwner.Found());
+}
+
 TEST_F(MessageServiceTest, ErrorShowsBothTextsAndTheObjectAsDetails)
 {
     ModalDialogDriver check([](QWidget* modal) {
