@@ -275,6 +275,12 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"Mpeg25At8000DualChannel", {0, 8000, 2}, 64, 80, 576, 21, {0xFF, 0xE3, 0x88, 0xA4}}),
     [](const testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
 
+TEST_F(Mp3AudioSinkTest, OnlyTheFirstFrameOfTheStreamIsTakenAsAXingFrame)
+{
+    const Chunks chunks = {Junk(10), Frame(128), MpegFrameBuilder::XingFrame(160)};
+    EXPECT_EQ(Write(chunks).size(), 208 + 10 + 417 + 522u);
+}
+
 TEST_F(Mp3AudioSinkTest, AXingTagThatWouldRunPastItsChunkIsNotLookedFor)
 {
     // A 24-byte frame (MPEG-2, 8 kbit/s, 24000 Hz) ends before the four tag bytes at offset 21 do.
