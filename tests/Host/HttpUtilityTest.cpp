@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <stdexcept>
 
 namespace {
 
@@ -14,6 +16,11 @@ struct DecodeCase {
     QString encoded;
     QString expected;
 };
+
+void PrintTo(const DecodeCase& given, std::ostream* out)
+{
+    *out << given.name;
+}
 
 class UrlDecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
@@ -49,6 +56,11 @@ struct LookupCase {
     QString key;
     std::optional<QString> expected;
 };
+
+void PrintTo(const LookupCase& given, std::ostream* out)
+{
+    *out << given.name;
+}
 
 class ParseQueryLookupTest : public ::testing::TestWithParam<LookupCase> {};
 

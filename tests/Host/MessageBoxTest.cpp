@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using Platform::MessageBox;
@@ -22,6 +24,11 @@ struct IconCase {
     MessageBoxIcon icon;
     QMessageBox::Icon expected;
 };
+
+void PrintTo(const IconCase& given, std::ostream* out)
+{
+    *out << given.name;
+}
 
 class MessageBoxTest : public WindowLeakCheck, public ::testing::WithParamInterface<IconCase> {};
 

@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 
 namespace {
@@ -136,6 +136,11 @@ struct ExtensionCase {
     QString expectedFile;
     int expectedIndex;
 };
+
+void PrintTo(const ExtensionCase& given, std::ostream* out)
+{
+    *out << given.name;
+}
 
 class SaveFileDialogExtensionTest : public SaveFileDialogTest,
                                     public ::testing::WithParamInterface<ExtensionCase> {};
