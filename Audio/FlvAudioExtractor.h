@@ -33,7 +33,9 @@ public:
     bool HasAudioOutput() const;
 
     // On a normal return the output file is complete. On a throw the partial output stays until
-    // Dispose() deletes it.
+    // Dispose() deletes it. Throws NotAnFlvFileError for a file without the FLV signature,
+    // AudioFileError for a file that cannot be read or written and for a confirmed path that is the
+    // source file itself, and UnsupportedAacStreamError for AAC audio that ADTS cannot carry.
     void RunExtraction(OutputPathCallback callback);
 
     // Closes the input and discards a sink that is still held (a failed extraction's output).
