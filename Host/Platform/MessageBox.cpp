@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
+#include <QScopeGuard>
 
 namespace Platform {
 
@@ -31,8 +33,11 @@ QMessageBox::Icon ToQt(MessageBoxIcon icon)
 
 void MessageBox::Show(const QString& text, const QString& caption, MessageBoxButtons buttons, MessageBoxIcon icon)
 {
-    QMessageBox box(ToQt(icon), caption, text, ToQt(buttons), QApplication::activeWindow());
-    box.exec();
+    // Guarded: the owner may go while the box is open, and takes the box with it.
+    const QPointer<QMessageBox> box =
+        new QMessageBox(ToQt(icon), caption, text, ToQt(buttons), QApplication::activeWindow());
+    const auto deleteBox = qScopeGuard([&box] { delete box.data(); });
+    box->exec();
 }
 
 } // namespace Platform

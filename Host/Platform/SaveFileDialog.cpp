@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QPointer>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <stdexcept>
@@ -53,15 +55,17 @@ void SaveFileDialog::SetFilter(const QString& value)
 bool SaveFileDialog::ShowDialog(QWidget* owner)
 {
     const QString workingDirectory = QDir::currentPath();
-    QFileDialog dialog(owner);
-    SetUp(dialog);
-    const bool confirmed = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    // Guarded: the owner may go while the dialog is open, and takes the dialog with it.
+    const QPointer<QFileDialog> dialog = new QFileDialog(owner);
+    const auto deleteDialog = qScopeGuard([&dialog] { delete dialog.data(); });
+    SetUp(*dialog);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
     if (restoreDirectory)
         QDir::setCurrent(workingDirectory);
-    if (!confirmed)
+    if (!accepted || !dialog || dialog->selectedFiles().isEmpty())
         return false;
-    fileName = dialog.selectedFiles().constFirst();
-    filterIndex = SelectedEntry(dialog) + 1;
+    fileName = dialog->selectedFiles().constFirst();
+    filterIndex = SelectedEntry(*dialog) + 1;
     return true;
 }
 
@@ -97,7 +101,7 @@ void SaveFileDialog::SetUp(QFileDialog& dialog) const
     if (addExtension) {
         dialog.setDefaultSuffix(ExtensionOf(initialEntry));
         QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [this, &dialog] { dialog.setDefaultSuffix(ExtensionOf(SelectedEntry(dialog))); });
+                         [this, fileDialog = &dialog] { fileDialog->setDefaultSuffix(ExtensionOf(SelectedEntry(*fileDialog))); });
     }
 }
 

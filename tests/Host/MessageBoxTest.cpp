@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -72,5 +73,21 @@ INSTANTIATE_TEST_SUITE_P(Icons, MessageBoxTest,
                          ::testing::Values(IconCase{"Error", MessageBoxIcon::Error, QMessageBox::Critical},
                                            IconCase{"None", MessageBoxIcon::None, QMessageBox::NoIcon}),
                          [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
+
+TEST(MessageBoxOwner, OwnerClosedWhileTheBoxIsOpenEndsTheBox)
+{
+    auto* owner = new QWidget;
+    owner->show();
+    QApplication::setActiveWindow(owner);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(owner));
+    const QPointer<QWidget> watchedOwner = owner;
+    ModalWidgetWatcher::WhenShown([owner](QWidget*) { owner->deleteLater(); });
+
+    MessageBox::Show(QStringLiteral("Download finished."), QStringLiteral("VideoDownload"), MessageBoxButtons::OK,
+                     MessageBoxIcon::None);
+
+    EXPECT_TRUE(watchedOwner.isNull());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
 
 } // namespace

@@ -277,6 +277,20 @@ TEST_F(SaveFileDialogTest, RestoreDirectoryPutsBackTheWorkingFolder)
     EXPECT_EQ(QDir::currentPath(), before);
 }
 
+TEST_F(SaveFileDialogTest, OwnerClosedWhileTheDialogIsOpenCountsAsCancel)
+{
+    auto* owner = new QWidget;
+    owner->show();
+    dialog.SetFileName(QStringLiteral("My video"));
+    WhenDialogShown([owner](QFileDialog* fileDialog) {
+        TypeName(fileDialog, QStringLiteral("other"));
+        owner->deleteLater();
+    });
+
+    EXPECT_FALSE(dialog.ShowDialog(owner));
+    EXPECT_EQ(dialog.FileName(), QStringLiteral("My video"));
+}
+
 TEST(SaveFileDialogFilter, TextThatIsNotPairsIsRefused)
 {
     SaveFileDialog dialog;
