@@ -46,7 +46,10 @@ protected:
     QDBusConnection StartBus(bool withFileManager, bool failCalls = false)
     {
         bus = std::make_unique<PrivateSessionBus>(root.path());
-        EXPECT_FALSE(bus->Address().isEmpty()) << bus->Failure().toStdString();
+        if (bus->Address().isEmpty()) {
+            ADD_FAILURE() << bus->Failure().toStdString();
+            return QDBusConnection(clientConnectionName);
+        }
         if (withFileManager)
             ServeFileManager(failCalls);
         return QDBusConnection::connectToBus(bus->Address(), clientConnectionName);
