@@ -217,6 +217,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, Mp3HoldBack,
                          testing::Values(HoldBackCase{1000, true}, HoldBackCase{65535, true},
                                          HoldBackCase{65536, false}, HoldBackCase{200000, false}));
 
+TEST_F(Mp3AudioSinkTest, WarnsOnceWhenARealStreamChangesItsBitRateAfter64KiB)
+{
+    Chunks chunks(160, Frame(128));
+    chunks.insert(chunks.end(), {Frame(160), Frame(128), Frame(192), Frame(128)});
+    EXPECT_EQ(Write(chunks), Concatenation(chunks));
+    EXPECT_EQ(warnings.size(), 1u);
+}
+
 struct FormatCase {
     const char* name;
     MpegFormat format;

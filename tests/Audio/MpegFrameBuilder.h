@@ -32,11 +32,13 @@ public:
                                            std::uint8_t fill = 0x55);
     // A frame of the same shape that carries the Xing tag where a Xing header frame has it.
     static std::vector<std::uint8_t> XingFrame(int bitRateKbps, Format format = {});
+    // `count` frames of one bit rate, back to back.
+    static std::vector<std::uint8_t> Frames(int count, int bitRateKbps, Format format = {});
+
+private:
     // Frame length in bytes, from the standards' formula.
     static int FrameLength(int bitRateKbps, Format format, bool padding);
     static int XingTagOffset(Format format);
-    // `count` frames of one bit rate, back to back.
-    static std::vector<std::uint8_t> Frames(int count, int bitRateKbps, Format format = {});
 };
 
 } // namespace Quintrel::VideoDownload::Testing

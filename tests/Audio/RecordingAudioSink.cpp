@@ -1,5 +1,7 @@
 #include "RecordingAudioSink.h"
 
+#include <stdexcept>
+
 namespace Quintrel::VideoDownload::Testing {
 
 RecordingAudioSink::RecordingAudioSink(std::shared_ptr<Log> log, std::optional<std::string> path)

@@ -3,7 +3,6 @@
 #include "Audio/IAudioSink.h"
 
 #include <memory>
-#include <stdexcept>
 
 namespace Quintrel::VideoDownload::Testing {
 
