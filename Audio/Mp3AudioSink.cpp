@@ -116,7 +116,8 @@ void Mp3AudioSink::ScanFrames(const std::vector<std::uint8_t>& chunk)
 bool Mp3AudioSink::IsXingFrame(const std::vector<std::uint8_t>& chunk, std::size_t offset,
                                const FrameHeader& header) const
 {
-    const std::size_t tagOffset = offset + static_cast<std::size_t>(XingTagOffset(header.versionId, header.channelMode));
+    const std::size_t tagOffset =
+        offset + static_cast<std::size_t>(XingTagOffset(header.versionId, header.channelMode));
     return tagOffset + 4 <= chunk.size() && BigEndianBytes::UInt32At(chunk, tagOffset) == XingTag;
 }
 
@@ -218,7 +219,8 @@ bool Mp3AudioSink::IsLayerIIIHeader(const FrameHeader& header)
 
 int Mp3AudioSink::FrameLength(int versionId, int bitRate, int sampleRate, int paddingBit)
 {
-    const int coefficient = versionId == VersionMpeg1 ? Mpeg1FrameLengthCoefficient : Mpeg2FrameLengthCoefficient;
+    const int coefficient =
+        versionId == VersionMpeg1 ? Mpeg1FrameLengthCoefficient : Mpeg2FrameLengthCoefficient;
     return coefficient * bitRate / sampleRate + paddingBit;
 }
 
