@@ -11,15 +11,14 @@ namespace Quintrel::Windows::Forms::Ribbons {
 
 namespace {
 
-// The append styles' values 1 to 4 are the tool-button looks, in Qt's order.
-Qt::ToolButtonStyle ToolButtonStyle(int style)
+Qt::ToolButtonStyle ToolButtonStyle(RibbonCaptionButtonAppendStyle style)
 {
     switch (style) {
-    case 2:
+    case RibbonCaptionButtonAppendStyle::TextOnly:
         return Qt::ToolButtonTextOnly;
-    case 3:
+    case RibbonCaptionButtonAppendStyle::TextBesideIcon:
         return Qt::ToolButtonTextBesideIcon;
-    case 4:
+    case RibbonCaptionButtonAppendStyle::TextUnderIcon:
         return Qt::ToolButtonTextUnderIcon;
     default:
         return Qt::ToolButtonIconOnly;
@@ -82,7 +81,7 @@ void RibbonFormBase::showEvent(QShowEvent* event)
 void RibbonFormBase::AppendCaptionButtons(Ribbon* ribbon)
 {
     if (topMostButtonStyle != RibbonTopMostButtonAppendStyle::None) {
-        QToolButton* button = CreateCaptionButton(int(topMostButtonStyle), tr("Keep on top"),
+        QToolButton* button = CreateCaptionButton(topMostButtonStyle, tr("Keep on top"),
                                                   style()->standardIcon(QStyle::SP_TitleBarShadeButton));
         button->setObjectName(QStringLiteral("topMostButton"));
         button->setCheckable(true);
@@ -91,7 +90,7 @@ void RibbonFormBase::AppendCaptionButtons(Ribbon* ribbon)
         ribbon->AppendCaptionButton(button);
     }
     if (helpButtonStyle != RibbonHelpButtonAppendStyle::None) {
-        QToolButton* button = CreateCaptionButton(int(helpButtonStyle), tr("Help"),
+        QToolButton* button = CreateCaptionButton(helpButtonStyle, tr("Help"),
                                                   style()->standardIcon(QStyle::SP_DialogHelpButton));
         button->setObjectName(QStringLiteral("helpButton"));
         connect(button, &QToolButton::clicked, this, [] {
@@ -102,7 +101,7 @@ void RibbonFormBase::AppendCaptionButtons(Ribbon* ribbon)
     }
 }
 
-QToolButton* RibbonFormBase::CreateCaptionButton(int style, const QString& text, const QIcon& icon)
+QToolButton* RibbonFormBase::CreateCaptionButton(RibbonCaptionButtonAppendStyle style, const QString& text, const QIcon& icon)
 {
     auto* button = new QToolButton(this);
     button->setText(text);

@@ -29,7 +29,7 @@ protected:
 
 private:
     void AppendCaptionButtons(Ribbon* ribbon);
-    QToolButton* CreateCaptionButton(int style, const QString& text, const QIcon& icon);
+    QToolButton* CreateCaptionButton(RibbonCaptionButtonAppendStyle style, const QString& text, const QIcon& icon);
 
     RibbonHelpButtonAppendStyle helpButtonStyle = RibbonHelpButtonAppendStyle::None;
     RibbonTopMostButtonAppendStyle topMostButtonStyle = RibbonTopMostButtonAppendStyle::None;

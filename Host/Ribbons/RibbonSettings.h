@@ -14,22 +14,16 @@ enum class RibbonQuickAccessToolbarPosition {
     BelowRibbon = 1,
 };
 
-// How a window's help button is appended to its ribbon's tab strip (none, or the tool-button look).
-enum class RibbonHelpButtonAppendStyle {
+// How a window's help or stay-on-top button is appended to its ribbon's tab strip: not at all,
+// or as a tool button of the given look.
+enum class RibbonCaptionButtonAppendStyle {
     None = 0,
     IconOnly = 1,
     TextOnly = 2,
     TextBesideIcon = 3,
     TextUnderIcon = 4,
 };
-
-// How a window's stay-on-top button is appended to its ribbon's tab strip.
-enum class RibbonTopMostButtonAppendStyle {
-    None = 0,
-    IconOnly = 1,
-    TextOnly = 2,
-    TextBesideIcon = 3,
-    TextUnderIcon = 4,
-};
+using RibbonHelpButtonAppendStyle = RibbonCaptionButtonAppendStyle;
+using RibbonTopMostButtonAppendStyle = RibbonCaptionButtonAppendStyle;
 
 } // namespace Quintrel::Windows::Forms::Ribbons
