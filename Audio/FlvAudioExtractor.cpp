@@ -244,11 +244,20 @@ void FlvAudioExtractor::ReleaseSink(bool discard)
     sink->Finish();
     if (discard) {
         if (const std::optional<std::string> path = sink->Path()) {
-            std::error_code ignored;
-            fs::remove(*path, ignored);
+            DeletePartialOutput(*path);
         }
     }
     sink.reset();
+}
+
+// Only an ordinary file holds partial output. An output named as a device or a pipe (/dev/null,
+// /dev/stdout) is not ours to remove, least of all when running with the rights to do so.
+void FlvAudioExtractor::DeletePartialOutput(const std::string& path)
+{
+    std::error_code ignored;
+    if (fs::is_regular_file(fs::status(path, ignored))) {
+        fs::remove(path, ignored);
+    }
 }
 
 } // namespace Quintrel::VideoDownload::Audio

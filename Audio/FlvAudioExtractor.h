@@ -57,6 +57,7 @@ private:
     bool ConfirmOutputPath(std::string& path);
     void RequireOutputIsNotSource(const std::string& path) const;
     void ReleaseSink(bool discard);
+    static void DeletePartialOutput(const std::string& path);
 
     std::string sourcePath;
     std::string destinationFolder;

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <ostream>
 #include <stdexcept>
@@ -459,6 +463,25 @@ TEST_F(FlvAudioExtractorTest, DisposalDeletesTheOutputOfAFailedExtraction)
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"video.flv"});
     EXPECT_NO_THROW(extractor.Dispose());
     EXPECT_THROW(extractor.RunExtraction(Accept()), std::logic_error);
+}
+
+TEST_F(FlvAudioExtractorTest, DisposalLeavesAnOutputThatIsNoOrdinaryFile)
+{
+    // A pipe stands in for /dev/null or /dev/stdout, which a failed extraction must not remove.
+    const std::string pipe = folder.File("listener");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    FlvAudioExtractor extractor(WriteSource(
+        FlvStreamBuilder().AudioTag(FlvStreamBuilder::Aac, {0x00, 0x12, 0x10}).AudioTag(FlvStreamBuilder::Aac, {0x00, 0xFA, 0x10}).Bytes()));
+    EXPECT_THROW(extractor.RunExtraction([&pipe](std::string& path) {
+        path = pipe;
+        return true;
+    }),
+                 UnsupportedAacStreamError);
+    extractor.Dispose();
+    close(reader);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST_F(FlvAudioExtractorTest, AFinishThatFailsAtTheEndIsRetriedByDisposalWhichDeletesTheOutput)
