@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <functional>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -148,6 +150,16 @@ std::vector<std::string> WriteInput(const TemporaryFolder& folder, const std::st
     return {folder.File(name)};
 }
 
+// A second null device where the test may make one (as root), else a folder: neither may be
+// deleted as the partial output of a failed extraction.
+std::string MakeNonRegularEntry(const TemporaryFolder& folder)
+{
+    const std::string path = folder.File("null");
+    if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        std::filesystem::create_directory(path);
+    return path;
+}
+
 void ExpectOnlyFiles(const TemporaryFolder& folder, const Names& names)
 {
     EXPECT_EQ(folder.FileNames(), names);
@@ -264,6 +276,17 @@ const ToolCase toolCases[] = {
      Failed,
      [](const TemporaryFolder& folder, const ProcessResult&) {
          EXPECT_EQ(ReadFileBytes(folder.File("song.flv")), CbrMp3Flv());
+     }},
+    {"OutputSentToADeviceOutlivesAFailure",
+     [](const TemporaryFolder& folder) {
+         auto args = WriteInput(folder, "bad.flv", BadAacFlv());
+         args.insert(args.begin(), {"-f", "-o", MakeNonRegularEntry(folder)});
+         return args;
+     },
+     Failed,
+     [](const TemporaryFolder& folder, const ProcessResult&) {
+         const auto status = std::filesystem::symlink_status(folder.File("null"));
+         EXPECT_TRUE(std::filesystem::is_character_file(status) || std::filesystem::is_directory(status));
      }},
     {"OutputInAMissingFolderFails",
      [](const TemporaryFolder& folder) {

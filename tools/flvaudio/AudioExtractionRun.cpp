@@ -66,8 +66,10 @@ void AudioExtractionRun::RemoveConfirmedOutput()
 {
     if (!outputPolicy.ConfirmedPath())
         return;
+    // Output sent to a device (-o /dev/null) is no partial file, and the device is not ours to remove.
     std::error_code ignored;
-    std::filesystem::remove(*outputPolicy.ConfirmedPath(), ignored);
+    if (std::filesystem::is_regular_file(std::filesystem::status(*outputPolicy.ConfirmedPath(), ignored)))
+        std::filesystem::remove(*outputPolicy.ConfirmedPath(), ignored);
 }
 
 ExitStatus AudioExtractionRun::Outcome(ConsoleReport& report) const
