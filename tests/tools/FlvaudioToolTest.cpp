@@ -150,14 +150,23 @@ std::vector<std::string> WriteInput(const TemporaryFolder& folder, const std::st
     return {folder.File(name)};
 }
 
-// A second null device where the test may make one (as root), else a folder: neither may be
-// deleted as the partial output of a failed extraction.
-std::string MakeNonRegularEntry(const TemporaryFolder& folder)
+constexpr unsigned NullDevice = 3;
+constexpr unsigned FullDevice = 7;
+
+// A copy of a memory device (/dev/null, /dev/full) where the test may make one (as root), else a
+// folder: neither may be deleted as the partial output of a failed extraction.
+std::string MakeDevice(const TemporaryFolder& folder, unsigned minor)
 {
-    const std::string path = folder.File("null");
-    if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+    const std::string path = folder.File("device");
+    if (mknod(path.c_str(), S_IFCHR | 0666, makedev(1, minor)) != 0)
         std::filesystem::create_directory(path);
     return path;
+}
+
+void ExpectDeviceKept(const TemporaryFolder& folder, const ProcessResult&)
+{
+    const auto status = std::filesystem::symlink_status(folder.File("device"));
+    EXPECT_TRUE(std::filesystem::is_character_file(status) || std::filesystem::is_directory(status));
 }
 
 void ExpectOnlyFiles(const TemporaryFolder& folder, const Names& names)
@@ -277,17 +286,20 @@ const ToolCase toolCases[] = {
      [](const TemporaryFolder& folder, const ProcessResult&) {
          EXPECT_EQ(ReadFileBytes(folder.File("song.flv")), CbrMp3Flv());
      }},
-    {"OutputSentToADeviceOutlivesAFailure",
+    {"OutputSentToADeviceOutlivesAFailedExtraction",
      [](const TemporaryFolder& folder) {
          auto args = WriteInput(folder, "bad.flv", BadAacFlv());
-         args.insert(args.begin(), {"-f", "-o", MakeNonRegularEntry(folder)});
+         args.insert(args.begin(), {"-f", "-o", MakeDevice(folder, NullDevice)});
          return args;
      },
-     Failed,
-     [](const TemporaryFolder& folder, const ProcessResult&) {
-         const auto status = std::filesystem::symlink_status(folder.File("null"));
-         EXPECT_TRUE(std::filesystem::is_character_file(status) || std::filesystem::is_directory(status));
-     }},
+     Failed, ExpectDeviceKept},
+    {"WriteErrorOnAFullDeviceFails",
+     [](const TemporaryFolder& folder) {
+         auto args = WriteInput(folder, "song.flv", CbrMp3Flv());
+         args.insert(args.begin(), {"-f", "-o", MakeDevice(folder, FullDevice)});
+         return args;
+     },
+     Failed, ExpectDeviceKept},
     {"OutputInAMissingFolderFails",
      [](const TemporaryFolder& folder) {
          auto args = WriteInput(folder, "song.flv", CbrMp3Flv());

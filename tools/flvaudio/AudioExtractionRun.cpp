@@ -5,6 +5,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace Quintrel::VideoDownload::Tools {
@@ -18,16 +19,18 @@ AudioExtractionRun::AudioExtractionRun(const ToolOptions& options)
 
 ExitStatus AudioExtractionRun::Execute(ConsoleReport& report)
 {
+    std::optional<std::string> failure;
     try {
         Extract();
     } catch (const std::exception& error) {
-        for (const std::string& warning : warnings)
-            report.Warning(warning);
-        report.Error(error.what());
-        return ExitStatus::Failure;
+        failure = error.what();
     }
     for (const std::string& warning : warnings)
         report.Warning(warning);
+    if (failure) {
+        report.Error(*failure);
+        return ExitStatus::Failure;
+    }
     return Outcome(report);
 }
 
