@@ -5,6 +5,8 @@
 #include "BitField.h"
 #include "UnsupportedAacStreamError.h"
 
+#include <array>
+
 namespace Quintrel::VideoDownload::Audio {
 
 using namespace AdtsFormat;
@@ -74,9 +76,14 @@ void AdtsAudioSink::WriteFrame(const std::vector<std::uint8_t>& chunk)
             + " bytes, more than the 8,184 bytes an ADTS frame can hold, so " + OutputName()
             + " was not written.");
     }
-    // The 56 header bits are the low seven of the eight big-endian bytes.
-    const std::vector<std::uint8_t> header = BigEndianBytes::Encode(BuildHeader(payloadLength));
-    output.Write(header.data() + 1, HeaderLength);
+    // The 56 header bits are the low seven of the accumulator's eight big-endian bytes, encoded
+    // here into the stack rather than into a new array for every frame.
+    const std::uint64_t header = BuildHeader(payloadLength);
+    std::array<std::uint8_t, HeaderLength> bytes{};
+    for (std::size_t i = 0; i < HeaderLength; ++i) {
+        bytes[i] = static_cast<std::uint8_t>(header >> (8 * (HeaderLength - 1 - i)));
+    }
+    output.Write(bytes.data(), HeaderLength);
     output.Write(chunk.data() + 1, payloadLength);
 }
 

@@ -8,14 +8,6 @@ namespace Quintrel::VideoDownload::Audio {
 
 namespace {
 
-void RequireLength(int length, int maximum)
-{
-    if (length < 1 || length > maximum) {
-        throw std::invalid_argument("A bit-field length of " + std::to_string(length)
-                                    + " is outside the range 1 to " + std::to_string(maximum) + ".");
-    }
-}
-
 // Index of the last byte touched by `length` bits at `offset`; throws when it lies past the array.
 std::size_t LastByteOf(const std::vector<std::uint8_t>& bytes, std::size_t offset, std::size_t length)
 {
@@ -30,21 +22,10 @@ std::size_t LastByteOf(const std::vector<std::uint8_t>& bytes, std::size_t offse
 
 } // namespace
 
-int BitField::Read(std::uint64_t& accumulator, int length)
+void BitField::ThrowLengthOutOfRange(int length, int maximum)
 {
-    RequireLength(length, 32);
-    const auto field = static_cast<std::uint32_t>(accumulator >> (64 - length));
-    accumulator <<= length;
-    return static_cast<int>(field);
-}
-
-void BitField::Append(std::uint64_t& accumulator, int length, int value)
-{
-    RequireLength(length, 63);
-    const std::uint64_t mask = (std::uint64_t{1} << length) - 1;
-    // Widened with its sign, so that a negative value still contributes only its lowest bits.
-    const auto widened = static_cast<std::uint64_t>(static_cast<std::int64_t>(value));
-    accumulator = (accumulator << length) | (widened & mask);
+    throw std::invalid_argument("A bit-field length of " + std::to_string(length)
+                                + " is outside the range 1 to " + std::to_string(maximum) + ".");
 }
 
 int BitField::Read(const std::vector<std::uint8_t>& bytes, std::size_t& offset, int length)

@@ -46,7 +46,7 @@ void BufferedInputFile::Seek(std::int64_t offset)
     bufferStart = bufferEnd = 0;
 }
 
-std::size_t BufferedInputFile::Read(std::uint8_t* destination, std::size_t count)
+std::size_t BufferedInputFile::ReadAcrossBuffer(std::uint8_t* destination, std::size_t count)
 {
     std::size_t delivered = TakeBuffered(destination, count);
     while (delivered < count) {
@@ -68,7 +68,7 @@ std::size_t BufferedInputFile::Read(std::uint8_t* destination, std::size_t count
     return delivered;
 }
 
-std::size_t BufferedInputFile::Skip(std::size_t count)
+std::size_t BufferedInputFile::SkipAcrossBuffer(std::size_t count)
 {
     std::size_t skipped = 0;
     while (skipped < count) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -23,11 +24,29 @@ public:
     std::int64_t Length() const;
     void Seek(std::int64_t offset);
     // Copies up to `count` bytes into `destination` and returns how many there were.
-    std::size_t Read(std::uint8_t* destination, std::size_t count);
+    std::size_t Read(std::uint8_t* destination, std::size_t count)
+    {
+        // Most reads are a tag header or a small body that the buffer already holds.
+        if (bufferEnd - bufferStart >= count) {
+            std::memcpy(destination, buffer.data() + bufferStart, count);
+            bufferStart += count;
+            return count;
+        }
+        return ReadAcrossBuffer(destination, count);
+    }
     // Reads past up to `count` bytes without keeping them; returns how many there were.
-    std::size_t Skip(std::size_t count);
+    std::size_t Skip(std::size_t count)
+    {
+        if (bufferEnd - bufferStart >= count) {
+            bufferStart += count;
+            return count;
+        }
+        return SkipAcrossBuffer(count);
+    }
 
 private:
+    std::size_t ReadAcrossBuffer(std::uint8_t* destination, std::size_t count);
+    std::size_t SkipAcrossBuffer(std::size_t count);
     std::size_t TakeBuffered(std::uint8_t* destination, std::size_t count);
     bool Refill();
     std::size_t ReadFromDescriptor(std::uint8_t* destination, std::size_t count);

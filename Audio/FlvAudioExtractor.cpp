@@ -9,6 +9,7 @@
 #include "NotAnFlvFileError.h"
 #include "NullAudioSink.h"
 
+#include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -45,8 +46,7 @@ FlvAudioExtractor::FlvAudioExtractor(const std::string& sourcePath)
     : sourcePath(sourcePath),
       destinationFolder(fs::path(sourcePath).parent_path().string()),
       input(std::make_unique<BufferedInputFile>(sourcePath)),
-      inputLength(input->Length()),
-      integerBytes(4)
+      inputLength(input->Length())
 {
 }
 
@@ -94,13 +94,13 @@ void FlvAudioExtractor::RunExtraction(OutputPathCallback callback)
     NextByte(); // type flags
     // Whatever lies between the header and the data offset is skipped unread.
     MoveTo(NextUInt32());
-    NextUInt32(); // previous tag size 0
+    SkipBytes(PreviousTagSizeWidth); // previous tag size 0
 
     while (position < inputLength) {
         if (!ProcessNextTag() || BytesRemaining() < PreviousTagSizeWidth) {
             break;
         }
-        NextUInt32(); // previous tag size
+        SkipBytes(PreviousTagSizeWidth); // previous tag size
     }
     ReleaseSink(false);
 }
@@ -129,18 +129,28 @@ std::uint32_t FlvAudioExtractor::NextByte()
     return byte;
 }
 
-std::uint32_t FlvAudioExtractor::NextUInt24()
-{
-    integerBytes.assign(4, 0);
-    ReadInto(integerBytes.data() + 1, 3);
-    return BigEndianBytes::UInt32At(integerBytes, 0);
-}
-
 std::uint32_t FlvAudioExtractor::NextUInt32()
 {
-    integerBytes.assign(4, 0);
-    ReadInto(integerBytes.data(), 4);
-    return BigEndianBytes::UInt32At(integerBytes, 0);
+    std::vector<std::uint8_t> bytes(4);
+    ReadInto(bytes.data(), bytes.size());
+    return BigEndianBytes::UInt32At(bytes, 0);
+}
+
+// The whole tag header in one read: this runs for every tag of the file, most of them video.
+FlvAudioExtractor::TagHeader FlvAudioExtractor::NextTagHeader()
+{
+    std::array<std::uint8_t, TagHeaderSize> bytes{};
+    ReadInto(bytes.data(), bytes.size());
+    const auto uint24At = [&bytes](std::size_t index) {
+        return std::uint32_t{bytes[index]} << 16 | std::uint32_t{bytes[index + 1]} << 8 | bytes[index + 2];
+    };
+    TagHeader header;
+    header.tagType = bytes[TagTypeOffset];
+    header.dataSize = uint24At(DataSizeOffset);
+    // The stream id that follows the timestamp is not used.
+    header.timestamp = uint24At(TimestampOffset)
+                       | std::uint32_t{bytes[TimestampExtensionOffset]} << TimestampExtensionShift;
+    return header;
 }
 
 std::vector<std::uint8_t> FlvAudioExtractor::NextBytes(std::size_t count)
@@ -167,15 +177,10 @@ std::size_t FlvAudioExtractor::ReadInto(std::uint8_t* destination, std::size_t c
 
 bool FlvAudioExtractor::ProcessNextTag()
 {
-    if (BytesRemaining() < TagHeaderSize) {
+    if (BytesRemaining() < static_cast<std::int64_t>(TagHeaderSize)) {
         return false;
     }
-    const std::uint32_t tagType = NextByte();
-    const std::uint32_t dataSize = NextUInt24();
-    const std::uint32_t lowerTimestamp = NextUInt24();
-    const std::uint32_t timestampExtension = NextByte();
-    NextUInt24(); // stream id
-    const std::uint32_t timestamp = lowerTimestamp | (timestampExtension << TimestampExtensionShift);
+    const auto [tagType, dataSize, timestamp] = NextTagHeader();
 
     if (dataSize == 0) {
         return true;

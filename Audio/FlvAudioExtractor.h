@@ -46,8 +46,14 @@ private:
     std::int64_t BytesRemaining() const;
     void MoveTo(std::int64_t offset);
     std::uint32_t NextByte();
-    std::uint32_t NextUInt24();
+    struct TagHeader {
+        std::uint32_t tagType = 0;
+        std::uint32_t dataSize = 0;
+        std::uint32_t timestamp = 0;
+    };
+
     std::uint32_t NextUInt32();
+    TagHeader NextTagHeader();
     std::vector<std::uint8_t> NextBytes(std::size_t count);
     void SkipBytes(std::size_t count);
     std::size_t ReadInto(std::uint8_t* destination, std::size_t count);
@@ -69,8 +75,6 @@ private:
     std::unique_ptr<IAudioSink> sink;
     bool hasAudioOutput = false;
     std::vector<std::string> warningTexts;
-    // Four bytes that the multi-byte reads fill, so that a tag header allocates nothing.
-    std::vector<std::uint8_t> integerBytes;
 };
 
 } // namespace Quintrel::VideoDownload::Audio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace Quintrel::VideoDownload::Audio::FlvFormat {
@@ -9,7 +10,12 @@ constexpr std::uint32_t Signature = 0x464C5601;
 // Bytes of the previous-tag-size field that follows the header and every tag.
 constexpr std::int64_t PreviousTagSizeWidth = 4;
 // Tag type (1), data size (3), timestamp (3), timestamp extension (1), stream id (3).
-constexpr std::int64_t TagHeaderSize = 11;
+constexpr std::size_t TagHeaderSize = 11;
+constexpr std::size_t TagTypeOffset = 0;
+constexpr std::size_t DataSizeOffset = 1;
+// The lower 24 bits of the timestamp, in milliseconds.
+constexpr std::size_t TimestampOffset = 4;
+constexpr std::size_t TimestampExtensionOffset = 7;
 // The timestamp extension byte holds bits 31 to 24 of the timestamp.
 constexpr int TimestampExtensionShift = 24;
 
