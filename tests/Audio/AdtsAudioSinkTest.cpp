@@ -1,8 +1,8 @@
 #include "Audio/AdtsAudioSink.h"
 #include "Audio/AudioFileError.h"
 #include "Audio/UnsupportedAacStreamError.h"
-#include "tests/tools/support/FileBytes.h"
-#include "tests/tools/support/TemporaryFolder.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "Audio/FlvAudioExtractor.h"
 #include "Audio/NotAnFlvFileError.h"
 #include "Audio/UnsupportedAacStreamError.h"
-#include "FlvStreamBuilder.h"
+#include "tests/support/FlvStreamBuilder.h"
 #include "RecordingAudioSink.h"
-#include "tests/tools/support/FileBytes.h"
-#include "tests/tools/support/TemporaryFolder.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

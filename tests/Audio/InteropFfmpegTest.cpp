@@ -1,7 +1,7 @@
 #include "Audio/FlvAudioExtractor.h"
-#include "tests/tools/support/ChildProcess.h"
-#include "tests/tools/support/FileBytes.h"
-#include "tests/tools/support/TemporaryFolder.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "Audio/FlvAudioExtractor.h"
-#include "tests/tools/support/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

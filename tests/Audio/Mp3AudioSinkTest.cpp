@@ -3,8 +3,8 @@
 #include "Audio/Mp3AudioSink.h"
 #include "Audio/XingTableOfContents.h"
 #include "MpegFrameBuilder.h"
-#include "tests/tools/support/FileBytes.h"
-#include "tests/tools/support/TemporaryFolder.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

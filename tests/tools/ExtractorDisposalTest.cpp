@@ -1,6 +1,6 @@
 #include "Audio/FlvAudioExtractor.h"
-#include "tests/tools/support/FlvFileBuilder.h"
-#include "tests/tools/support/TemporaryFolder.h"
+#include "tests/support/FlvStreamBuilder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +25,10 @@ TEST(ExtractorDisposal, FailedExtractionKeepsADeviceItWroteTo)
     const std::string input = folder.File("bad.flv");
     std::vector<std::uint8_t> frame(400, 0x33);
     frame[0] = 0x01;
-    FlvFileBuilder()
-        .AudioTag(FlvFileBuilder::AacSoundInfo, {0x00, 0x12, 0x10})
-        .AudioTag(FlvFileBuilder::AacSoundInfo, frame)
-        .AudioTag(FlvFileBuilder::AacSoundInfo, {0x00, 0x2A, 0x10})
+    FlvStreamBuilder()
+        .AudioTag(FlvStreamBuilder::Aac, {0x00, 0x12, 0x10})
+        .AudioTag(FlvStreamBuilder::Aac, frame)
+        .AudioTag(FlvStreamBuilder::Aac, {0x00, 0x2A, 0x10})
         .WriteTo(input);
 
     FlvAudioExtractor extractor(input);

@@ -1,7 +1,7 @@
-#include "tests/tools/support/ChildProcess.h"
-#include "tests/tools/support/FileBytes.h"
-#include "tests/tools/support/FlvFileBuilder.h"
-#include "tests/tools/support/TemporaryFolder.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FlvStreamBuilder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +37,13 @@ Bytes Mp3Frame(std::uint8_t bitRateByte)
 }
 
 // An FLV of MP3 frames, one per tag, with video tags between them; `expected` receives the audio.
-FlvFileBuilder Mp3Flv(const std::vector<std::uint8_t>& bitRates, Bytes& expected)
+FlvStreamBuilder Mp3Flv(const std::vector<std::uint8_t>& bitRates, Bytes& expected)
 {
-    FlvFileBuilder flv;
+    FlvStreamBuilder flv;
     std::uint32_t timestamp = 0;
     for (std::uint8_t bitRate : bitRates) {
         const Bytes frame = Mp3Frame(bitRate);
-        flv.VideoTag(300, timestamp).AudioTag(FlvFileBuilder::Mp3SoundInfo, frame, timestamp);
+        flv.VideoTag(300, timestamp).AudioTag(FlvStreamBuilder::Mp3, frame, timestamp);
         expected.insert(expected.end(), frame.begin(), frame.end());
         timestamp += 26;
     }
@@ -64,12 +64,12 @@ Bytes CbrMp3Flv()
 // AAC LC, 44100 Hz, stereo, then two raw frames.
 Bytes AacFlv(Bytes& expected)
 {
-    FlvFileBuilder flv;
-    flv.AudioTag(FlvFileBuilder::AacSoundInfo, {0x00, 0x12, 0x10}).VideoTag(200);
+    FlvStreamBuilder flv;
+    flv.AudioTag(FlvStreamBuilder::Aac, {0x00, 0x12, 0x10}).VideoTag(200);
     for (std::uint8_t fill : {0x11, 0x22}) {
         Bytes chunk(101, fill);
         chunk[0] = 0x01;
-        flv.AudioTag(FlvFileBuilder::AacSoundInfo, chunk).VideoTag(200);
+        flv.AudioTag(FlvStreamBuilder::Aac, chunk).VideoTag(200);
         expected.insert(expected.end(), {0xFF, 0xF1, 0x50, 0x80, 0x0D, 0x7F, 0xFC});
         expected.insert(expected.end(), chunk.begin() + 1, chunk.end());
     }
@@ -81,11 +81,11 @@ Bytes BadAacFlv()
 {
     Bytes frame(400, 0x33);
     frame[0] = 0x01;
-    return FlvFileBuilder()
-        .AudioTag(FlvFileBuilder::AacSoundInfo, {0x00, 0x12, 0x10})
-        .AudioTag(FlvFileBuilder::AacSoundInfo, frame)
-        .AudioTag(FlvFileBuilder::AacSoundInfo, {0x00, 0x2A, 0x10})
-        .AudioTag(FlvFileBuilder::AacSoundInfo, frame)
+    return FlvStreamBuilder()
+        .AudioTag(FlvStreamBuilder::Aac, {0x00, 0x12, 0x10})
+        .AudioTag(FlvStreamBuilder::Aac, frame)
+        .AudioTag(FlvStreamBuilder::Aac, {0x00, 0x2A, 0x10})
+        .AudioTag(FlvStreamBuilder::Aac, frame)
         .Bytes();
 }
 
@@ -309,7 +309,7 @@ const ToolCase toolCases[] = {
      Failed, [](const TemporaryFolder& folder, const ProcessResult&) { ExpectOnlyFiles(folder, {"song.flv"}); }},
     {"VideoOnlyFileHasNoAudio",
      [](const TemporaryFolder& folder) {
-         return WriteInput(folder, "video.flv", FlvFileBuilder().VideoTag(500).VideoTag(500).Bytes());
+         return WriteInput(folder, "video.flv", FlvStreamBuilder().VideoTag(500).VideoTag(500).Bytes());
      },
      NoAudio,
      [](const TemporaryFolder& folder, const ProcessResult& result) {
@@ -319,9 +319,9 @@ const ToolCase toolCases[] = {
     {"UnsupportedCodecIsNamedInOneWarning",
      [](const TemporaryFolder& folder) {
          return WriteInput(folder, "nelly.flv",
-                           FlvFileBuilder()
-                               .AudioTag(FlvFileBuilder::NellymoserSoundInfo, Bytes(64, 1))
-                               .AudioTag(FlvFileBuilder::NellymoserSoundInfo, Bytes(64, 2))
+                           FlvStreamBuilder()
+                               .AudioTag(FlvStreamBuilder::Nellymoser, Bytes(64, 1))
+                               .AudioTag(FlvStreamBuilder::Nellymoser, Bytes(64, 2))
                                .Bytes());
      },
      NoAudio,

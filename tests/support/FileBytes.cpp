@@ -1,4 +1,4 @@
-#include "tests/tools/support/FileBytes.h"
+#include "tests/support/FileBytes.h"
 
 #include <fstream>
 #include <iterator>

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Quintrel::VideoDownload::Testing {
@@ -15,6 +16,7 @@ public:
     // Sound-info bytes: the FLV sound format in the upper four bits, 44 kHz 16-bit stereo below.
     static constexpr std::uint8_t Mp3 = 0x2F;
     static constexpr std::uint8_t Aac = 0xAF;
+    static constexpr std::uint8_t Nellymoser = 0x6F;
 
     // The header with data offset 9, followed by previous tag size 0.
     FlvStreamBuilder();
@@ -28,6 +30,8 @@ public:
     // An audio tag whose body is the sound-info byte followed by the chunk.
     FlvStreamBuilder& AudioTag(std::uint8_t soundInfo, const std::vector<std::uint8_t>& chunk,
                                std::uint32_t timestamp = 0);
+    // A video tag of the given body size, filled with a pattern.
+    FlvStreamBuilder& VideoTag(std::size_t bodySize, std::uint32_t timestamp = 0);
     // An audio tag with data size 0.
     FlvStreamBuilder& EmptyAudioTag();
     FlvStreamBuilder& Raw(const std::vector<std::uint8_t>& raw);
@@ -35,6 +39,7 @@ public:
     std::vector<std::uint8_t> Bytes() const;
     // The bytes without their last `count`.
     std::vector<std::uint8_t> BytesWithoutLast(std::size_t count) const;
+    void WriteTo(const std::string& path) const;
 
 private:
     void Append(std::uint32_t value, int byteCount);

@@ -1,4 +1,4 @@
-#include "tests/tools/support/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <algorithm>
 #include <stdexcept>

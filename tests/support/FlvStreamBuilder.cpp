@@ -1,4 +1,6 @@
-#include "FlvStreamBuilder.h"
+#include "tests/support/FlvStreamBuilder.h"
+
+#include "tests/support/FileBytes.h"
 
 namespace Quintrel::VideoDownload::Testing {
 
@@ -40,6 +42,15 @@ FlvStreamBuilder& FlvStreamBuilder::AudioTag(std::uint8_t soundInfo, const std::
     return Tag(AudioTagType, body, timestamp);
 }
 
+FlvStreamBuilder& FlvStreamBuilder::VideoTag(std::size_t bodySize, std::uint32_t timestamp)
+{
+    std::vector<std::uint8_t> body(bodySize);
+    for (std::size_t i = 0; i < bodySize; ++i) {
+        body[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    }
+    return Tag(VideoTagType, body, timestamp);
+}
+
 FlvStreamBuilder& FlvStreamBuilder::EmptyAudioTag()
 {
     return Tag(AudioTagType, {});
@@ -59,6 +70,11 @@ std::vector<std::uint8_t> FlvStreamBuilder::Bytes() const
 std::vector<std::uint8_t> FlvStreamBuilder::BytesWithoutLast(std::size_t count) const
 {
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end() - static_cast<std::ptrdiff_t>(count));
+}
+
+void FlvStreamBuilder::WriteTo(const std::string& path) const
+{
+    WriteFileBytes(path, bytes);
 }
 
 void FlvStreamBuilder::Append(std::uint32_t value, int byteCount)

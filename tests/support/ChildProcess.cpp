@@ -1,4 +1,4 @@
-#include "tests/tools/support/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 
 #include <array>
 #include <cerrno>
