@@ -1,8 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -28,7 +28,7 @@ public:
     {
         // Most reads are a tag header or a small body that the buffer already holds.
         if (bufferEnd - bufferStart >= count) {
-            std::memcpy(destination, buffer.data() + bufferStart, count);
+            std::copy_n(buffer.data() + bufferStart, count, destination);
             bufferStart += count;
             return count;
         }
