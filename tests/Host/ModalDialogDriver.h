@@ -1,31 +1,35 @@
 #pragma once
 
-#include <QApplication>
-#include <QTimer>
+#include "ModalWidgetWatcher.h"
+
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
-// Runs an action on the next modal dialog that shows, from inside that dialog's event loop.
+// Runs an action on the next modal dialog that shows, from inside that dialog's event loop, while
+// the driver is alive: a dialog that comes up after the test that set it up is left alone.
 class ModalDialogDriver {
 public:
     explicit ModalDialogDriver(std::function<void(QWidget*)> action)
     {
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [this, action = std::move(action)] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible())
+        ModalWidgetWatcher::WhenShown([state = state, action = std::move(action)](QWidget* modal) {
+            if (!state->alive)
                 return;
-            timer.stop();
-            found = true;
+            state->found = true;
             action(modal);
         });
-        timer.start();
     }
+    ~ModalDialogDriver() { state->alive = false; }
+    ModalDialogDriver(const ModalDialogDriver&) = delete;
+    ModalDialogDriver& operator=(const ModalDialogDriver&) = delete;
 
-    bool Found() const { return found; }
+    bool Found() const { return state->found; }
 
 private:
-    QTimer timer;
-    bool found = false;
+    struct State {
+        bool alive = true;
+        bool found = false;
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
 };
