@@ -168,11 +168,10 @@ void FlvAudioExtractor::SkipBytes(std::size_t count)
 
 // The position moves by what was asked for, whatever the file delivered: bytes missing at its end
 // read as the zeros the destination already holds, and the bookkeeping stops the loop.
-std::size_t FlvAudioExtractor::ReadInto(std::uint8_t* destination, std::size_t count)
+void FlvAudioExtractor::ReadInto(std::uint8_t* destination, std::size_t count)
 {
-    const std::size_t delivered = input->Read(destination, count);
+    input->Read(destination, count);
     position += static_cast<std::int64_t>(count);
-    return delivered;
 }
 
 bool FlvAudioExtractor::ProcessNextTag()

@@ -56,7 +56,7 @@ private:
     TagHeader NextTagHeader();
     std::vector<std::uint8_t> NextBytes(std::size_t count);
     void SkipBytes(std::size_t count);
-    std::size_t ReadInto(std::uint8_t* destination, std::size_t count);
+    void ReadInto(std::uint8_t* destination, std::size_t count);
     bool ProcessNextTag();
     // Virtual so that a test can put a sink of its own in place and watch what the reader hands it.
     virtual std::unique_ptr<IAudioSink> CreateSink(std::uint32_t soundInfo);
