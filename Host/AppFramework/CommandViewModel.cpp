@@ -11,7 +11,7 @@ ViewCommand* CommandViewModel::CreateCommand(const QString& name, ViewCommand::A
                                              ViewCommand::Predicate canExecute, CommandDispatchMode dispatchMode,
                                              CommandStateUpdateMode stateUpdateMode)
 {
-    auto* command = new ViewCommand(name, std::move(action), std::move(canExecute), dispatchMode, stateUpdateMode, this);
+    auto* command = new ViewCommand(name, std::move(action), std::move(canExecute), dispatchMode, this);
     if (stateUpdateMode == CommandStateUpdateMode::OnPropertyChanged)
         connect(this, &ObservableObject::PropertyChanged, command, &ViewCommand::CanExecuteChanged);
     return command;

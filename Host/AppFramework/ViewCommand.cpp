@@ -5,24 +5,18 @@
 namespace Quintrel::AppFramework {
 
 ViewCommand::ViewCommand(QString name, Action action, Predicate canExecute, CommandDispatchMode dispatchMode,
-                         CommandStateUpdateMode stateUpdateMode, QObject* parent)
+                         QObject* parent)
     : QObject(parent)
     , name(std::move(name))
     , action(std::move(action))
     , canExecute(std::move(canExecute))
     , dispatchMode(dispatchMode)
-    , stateUpdateMode(stateUpdateMode)
 {
 }
 
 QString ViewCommand::Name() const
 {
     return name;
-}
-
-CommandStateUpdateMode ViewCommand::StateUpdateMode() const
-{
-    return stateUpdateMode;
 }
 
 bool ViewCommand::CanExecute() const

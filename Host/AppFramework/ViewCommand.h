@@ -17,11 +17,9 @@ public:
     using Predicate = std::function<bool()>;
 
     // A null predicate means the command can always run.
-    ViewCommand(QString name, Action action, Predicate canExecute, CommandDispatchMode dispatchMode,
-                CommandStateUpdateMode stateUpdateMode, QObject* parent);
+    ViewCommand(QString name, Action action, Predicate canExecute, CommandDispatchMode dispatchMode, QObject* parent);
 
     QString Name() const;
-    CommandStateUpdateMode StateUpdateMode() const;
     bool CanExecute() const;
     // Runs the action when the command can run; does nothing otherwise.
     void Execute();
@@ -34,7 +32,6 @@ private:
     Action action;
     Predicate canExecute;
     CommandDispatchMode dispatchMode;
-    CommandStateUpdateMode stateUpdateMode;
 };
 
 } // namespace Quintrel::AppFramework
