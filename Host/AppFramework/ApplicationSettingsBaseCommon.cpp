@@ -1,6 +1,6 @@
 #include "ApplicationSettingsBaseCommon.h"
 
-#include "Host/AppFramework/SettingsStoreException.h"
+#include "PendingNotices.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -32,10 +32,27 @@ QString ApplicationSettingsBaseCommon::FileName() const
 
 QVariant ApplicationSettingsBaseCommon::ReadStored(const QString& key) const
 {
+    const auto unstored = unstoredValues.find(key);
+    if (unstored != unstoredValues.end())
+        return unstored->second;
     return QSettings(organizationName, applicationName).value(key);
 }
 
 void ApplicationSettingsBaseCommon::WriteStored(const QString& key, const QVariant& value)
+{
+    if (Store(key, value)) {
+        unstoredValues.erase(key);
+        storeFailing = false;
+        return;
+    }
+    unstoredValues[key] = value;
+    if (!storeFailing) {
+        storeFailing = true;
+        ReportStoreFailure();
+    }
+}
+
+bool ApplicationSettingsBaseCommon::Store(const QString& key, const QVariant& value) const
 {
     // A QSettings per access: its error status never clears once set, and a fresh one reads what
     // another process wrote since.
@@ -45,8 +62,16 @@ void ApplicationSettingsBaseCommon::WriteStored(const QString& key, const QVaria
     else
         settings.remove(key);
     settings.sync();
-    if (settings.status() != QSettings::NoError)
-        throw SettingsStoreException(settings.fileName());
+    return settings.status() == QSettings::NoError;
+}
+
+void ApplicationSettingsBaseCommon::ReportStoreFailure() const
+{
+    PendingNotices::Post(QCoreApplication::translate("ApplicationSettingsBaseCommon",
+                                                     "Your settings could not be saved to \"%1\". They are kept until "
+                                                     "the program closes. Check that this file and its folder can "
+                                                     "be written.")
+                             .arg(FileName()));
 }
 
 } // namespace Quintrel::AppFramework

@@ -2,9 +2,9 @@
 
 #include "FormViewModel.h"
 
-#include <QApplication>
+#include "Host/Platform/DialogOwner.h"
+
 #include <QFileDialog>
-#include <QScopeGuard>
 
 namespace Quintrel::AppFramework {
 
@@ -32,21 +32,17 @@ std::optional<bool> FolderBrowser::ShowDialog(FormViewModel* owner)
 {
     if (disposed)
         return std::nullopt;
-    // Guarded: the dialog is deleted with its owner should the owner go while the dialog is open.
-    QPointer<QFileDialog> dialog = new QFileDialog(OwnerWindow(owner));
-    const auto deleteDialog = qScopeGuard([&dialog] { delete dialog.data(); });
-    dialog->setFileMode(QFileDialog::Directory);
+    QFileDialog dialog;
+    Platform::DialogOwner(OwnerWindow(owner)).Place(&dialog);
+    dialog.setFileMode(QFileDialog::Directory);
     // Qt's own dialog looks the same everywhere and can be driven in tests.
-    dialog->setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (!selectedPath.isEmpty())
-        dialog->setDirectory(selectedPath);
+        dialog.setDirectory(selectedPath);
 
-    const int answer = dialog->exec();
-    if (!dialog)
-        return std::nullopt;
-    if (answer != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    selectedPath = dialog->selectedFiles().constFirst();
+    selectedPath = dialog.selectedFiles().constFirst();
     return true;
 }
 
@@ -61,7 +57,7 @@ QWidget* FolderBrowser::OwnerWindow(FormViewModel* owner) const
         return owner->Window();
     if (viewModel && viewModel->Window())
         return viewModel->Window();
-    return QApplication::activeWindow();
+    return nullptr;
 }
 
 } // namespace Quintrel::AppFramework

@@ -12,8 +12,8 @@ namespace Quintrel::AppFramework {
 class FormViewModel;
 
 // A modal folder chooser. ShowDialog answers true when the user chose a folder (SelectedPath then
-// holds it), false when the user cancelled or closed the dialog, and none when no answer could be
-// had: the browser was disposed, or the dialog went away with its owner while it was open.
+// holds it), false when the user cancelled or closed the dialog, and none when the browser was
+// disposed. The owner going away while the dialog is open does not end it.
 class FolderBrowser {
 public:
     explicit FolderBrowser(FormViewModel* viewModel = nullptr);
@@ -25,7 +25,7 @@ public:
     // The folder the dialog opens in; replaced by the chosen folder when the user accepts.
     void SetSelectedPath(const QString& path);
 
-    // Owned by the owner's window, else by that of the creating view model, else by the active window.
+    // In front of the owner's window, else that of the creating view model, else the active window.
     std::optional<bool> ShowDialog(FormViewModel* owner = nullptr);
     void Dispose();
 

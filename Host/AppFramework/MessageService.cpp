@@ -1,42 +1,23 @@
 #include "MessageService.h"
 
 #include "Host/Platform/Application.h"
-
-#include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
-#include <QScopeGuard>
+#include "Host/Platform/PlainMessageBox.h"
 
 namespace Quintrel::AppFramework {
 
-namespace {
+using Platform::PlainMessageBox;
 
-QMessageBox::StandardButton ShowBox(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
-                                    const std::optional<QString>& secondText = std::nullopt,
-                                    const QString& details = QString())
+bool MessageService::Confirm(const QString& text, QWidget* owner)
 {
-    // Guarded: the box is deleted with its owner should the owner go while the box is open.
-    QPointer<QMessageBox> box = new QMessageBox(icon, Platform::Application::ProductName(), text, buttons,
-                                                QApplication::activeWindow());
-    const auto deleteBox = qScopeGuard([&box] { delete box.data(); });
-    if (secondText)
-        box->setInformativeText(*secondText);
-    if (!details.isEmpty())
-        box->setDetailedText(details);
-    const int answer = box->exec();
-    return box ? static_cast<QMessageBox::StandardButton>(answer) : QMessageBox::NoButton;
+    return PlainMessageBox::Exec(QMessageBox::Question, Platform::Application::ProductName(), text,
+                                 QMessageBox::Yes | QMessageBox::No, owner) == QMessageBox::Yes;
 }
 
-} // namespace
-
-bool MessageService::Confirm(const QString& text)
+void MessageService::Error(const QString& text, const std::optional<QString>& secondText, const QVariant& object,
+                           QWidget* owner)
 {
-    return ShowBox(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
-
-void MessageService::Error(const QString& text, const std::optional<QString>& secondText, const QVariant& object)
-{
-    ShowBox(QMessageBox::Critical, text, QMessageBox::Ok, secondText, object.toString());
+    PlainMessageBox::Exec(QMessageBox::Critical, Platform::Application::ProductName(), text, QMessageBox::Ok, owner,
+                          secondText.value_or(QString()), object.toString());
 }
 
 } // namespace Quintrel::AppFramework

@@ -5,17 +5,19 @@
 
 #include <optional>
 
+class QWidget;
+
 namespace Quintrel::AppFramework {
 
-// Questions and error reports of the view models, as modal boxes owned by the active window,
-// with the product name as caption.
+// Questions and error reports of the view models, as modal boxes in front of their owner's window
+// (the active window when none is given), with the product name as caption.
 class MessageService {
 public:
     // A yes/no question; true for yes. Closing the box answers no.
-    static bool Confirm(const QString& text);
+    static bool Confirm(const QString& text, QWidget* owner = nullptr);
     // An error box: the text, the second text beneath it, and the object's text as details.
     static void Error(const QString& text, const std::optional<QString>& secondText = std::nullopt,
-                      const QVariant& object = QVariant());
+                      const QVariant& object = QVariant(), QWidget* owner = nullptr);
 };
 
 } // namespace Quintrel::AppFramework

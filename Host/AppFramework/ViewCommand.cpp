@@ -1,5 +1,7 @@
 #include "ViewCommand.h"
 
+#include "Host/Forms/ExceptionGuard.h"
+
 #include <QMetaObject>
 
 namespace Quintrel::AppFramework {
@@ -28,10 +30,11 @@ void ViewCommand::Execute()
 {
     if (!CanExecute())
         return;
+    using Windows::Forms::ExceptionGuard;
     if (dispatchMode == CommandDispatchMode::Queued)
-        QMetaObject::invokeMethod(this, [this] { action(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { ExceptionGuard::Run(action); }, Qt::QueuedConnection);
     else
-        action();
+        ExceptionGuard::Run(action);
 }
 
 } // namespace Quintrel::AppFramework

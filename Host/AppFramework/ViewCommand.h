@@ -21,7 +21,8 @@ public:
 
     QString Name() const;
     bool CanExecute() const;
-    // Runs the action when the command can run; does nothing otherwise.
+    // Runs the action when the command can run; does nothing otherwise. What the action throws is
+    // shown to the user as an error and goes no further.
     void Execute();
 
 signals:

@@ -3,7 +3,7 @@
 #include "ViewModelFormBase.h"
 
 #include "Host/Forms/BindingSource.h"
-#include "Host/Forms/CommandManager.h"
+#include "CommandManager.h"
 
 namespace Quintrel::AppFramework {
 
@@ -14,7 +14,7 @@ class ViewModelForm : public ViewModelFormBase {
 public:
     explicit ViewModelForm(const ViewModelAttribute& viewModelType, QWidget* parent = nullptr)
         : ViewModelFormBase(viewModelType, parent)
-        , commandManager(new Windows::Forms::CommandManager(this))
+        , commandManager(new CommandManager(this))
         , viewModelBindingSource(new Windows::Forms::BindingSource(this))
     {
         viewModelBindingSource->SetDataSourceType<TViewModel>();
@@ -24,7 +24,7 @@ public:
     }
 
 protected:
-    Windows::Forms::CommandManager* commandManager;
+    CommandManager* commandManager;
     Windows::Forms::BindingSource* viewModelBindingSource;
 };
 

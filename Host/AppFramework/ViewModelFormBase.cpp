@@ -1,5 +1,7 @@
 #include "ViewModelFormBase.h"
 
+#include "AppContext.h"
+
 namespace Quintrel::AppFramework {
 
 ViewModelFormBase::ViewModelFormBase(const ViewModelAttribute& viewModelType, QWidget* parent)
@@ -25,6 +27,12 @@ void ViewModelFormBase::SetViewModel(FormViewModel* newViewModel)
         viewModel->AttachWindow(this);
     }
     emit ViewModelChanged();
+}
+
+void ViewModelFormBase::ShowHelp()
+{
+    if (AppContext* context = AppContext::Current())
+        context->Help();
 }
 
 } // namespace Quintrel::AppFramework

@@ -23,6 +23,10 @@ public:
 signals:
     void ViewModelChanged();
 
+protected:
+    // The application context's help.
+    void ShowHelp() override;
+
 private:
     QPointer<FormViewModel> viewModel;
 };

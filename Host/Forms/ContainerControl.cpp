@@ -10,6 +10,11 @@ ContainerControl::ContainerControl(QWidget* parent)
     new DockLayout(this);
 }
 
+DockLayout* ContainerControl::Layout() const
+{
+    return static_cast<DockLayout*>(layout());
+}
+
 QString ContainerControl::Text() const
 {
     return accessibleName();

@@ -60,8 +60,10 @@ QLayoutItem* DockLayout::takeAt(int index)
 QSize DockLayout::sizeHint() const
 {
     QSize size;
-    for (const Entry& entry : entries)
-        size = size.expandedTo(DesignSize(entry.item));
+    for (const Entry& entry : entries) {
+        if (!entry.item->isEmpty())
+            size = size.expandedTo(DesignSize(entry.item));
+    }
     return size;
 }
 
@@ -75,6 +77,9 @@ void DockLayout::setGeometry(const QRect& rect)
     QLayout::setGeometry(rect);
     QRect free = rect;
     for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
+        // A hidden widget gives its room to the others.
+        if (entry->item->isEmpty())
+            continue;
         const QSize size = DesignSize(entry->item);
         switch (entry->dock) {
         case DockStyle::Top:

@@ -1,32 +1,10 @@
 #include "FormBase.h"
 
-#include <QCloseEvent>
-#include <QFontMetricsF>
-#include <QLayout>
-#include <QScreen>
+#include "ExceptionGuard.h"
 
-#include <cmath>
+#include <QCloseEvent>
 
 namespace Quintrel::Windows::Forms {
-
-namespace {
-
-// Ratios this close to 1 leave the design untouched rather than nudging every control a pixel.
-constexpr double ScaleTolerance = 0.02;
-
-QRect Scaled(const QRect& rect, QSizeF factor)
-{
-    return QRect(qRound(rect.x() * factor.width()), qRound(rect.y() * factor.height()),
-                 qRound(rect.width() * factor.width()), qRound(rect.height() * factor.height()));
-}
-
-bool ManagedByLayout(const QWidget* widget)
-{
-    const QWidget* parent = widget->parentWidget();
-    return parent && parent->layout() && parent->layout()->indexOf(widget) >= 0;
-}
-
-} // namespace
 
 FormBase::FormBase(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -35,22 +13,22 @@ FormBase::FormBase(QWidget* parent)
 
 AutoScaleMode FormBase::AutoScaling() const
 {
-    return autoScaleMode;
+    return scaling.Mode();
 }
 
 void FormBase::SetAutoScaleMode(AutoScaleMode mode)
 {
-    autoScaleMode = mode;
+    scaling.SetMode(mode);
 }
 
 QSizeF FormBase::AutoScaleDimensions() const
 {
-    return autoScaleDimensions;
+    return scaling.Dimensions();
 }
 
 void FormBase::SetAutoScaleDimensions(QSizeF dimensions)
 {
-    autoScaleDimensions = dimensions;
+    scaling.SetDimensions(dimensions);
 }
 
 bool FormBase::ShowInTaskbar() const
@@ -61,8 +39,10 @@ bool FormBase::ShowInTaskbar() const
 void FormBase::SetShowInTaskbar(bool show)
 {
     showInTaskbar = show;
-    // Tool windows are the ones window managers keep out of the taskbar.
-    setWindowFlag(Qt::Tool, !show);
+    // Tool windows are the ones window managers keep out of the taskbar. The window type is
+    // replaced whole: Qt::Tool shares its bits with Qt::Window, so clearing it alone would turn a
+    // form that has a parent into a child widget.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | (show ? Qt::Window : Qt::Tool));
 }
 
 void FormBase::OnFormClosing(FormClosingEventArgs& e)
@@ -80,51 +60,36 @@ void FormBase::showEvent(QShowEvent* event)
     const bool first = !shown;
     if (first) {
         shown = true;
-        const QSizeF factor = ScaleFactor();
-        if (std::abs(factor.width() - 1) > ScaleTolerance || std::abs(factor.height() - 1) > ScaleTolerance) {
-            ScaleChildren(this, factor);
+        const QSizeF factor = scaling.Factor(this);
+        if (!DesignScaling::IsIdentity(factor)) {
+            DesignScaling::ScaleChildren(this, factor);
             resize(qRound(width() * factor.width()), qRound(height() * factor.height()));
         }
     }
     QWidget::showEvent(event);
     if (first)
-        OnShown();
+        ExceptionGuard::Run([this] { OnShown(); }, this);
 }
 
 void FormBase::closeEvent(QCloseEvent* event)
 {
-    FormClosingEventArgs args;
-    OnFormClosing(args);
-    if (args.Cancel)
-        event->ignore();
-    else
+    if (RunClosingStep())
         QWidget::closeEvent(event);
+    else
+        event->ignore();
 }
 
-QSizeF FormBase::ScaleFactor() const
+bool FormBase::RunClosingStep()
 {
-    if (autoScaleMode == AutoScaleMode::Font && !autoScaleDimensions.isEmpty()) {
-        const QFontMetricsF metrics(font());
-        return {metrics.averageCharWidth() / autoScaleDimensions.width(),
-                metrics.height() / autoScaleDimensions.height()};
-    }
-    if (autoScaleMode == AutoScaleMode::Dpi && screen()) {
-        // The designs were drawn at 96 dots per inch.
-        const double ratio = screen()->logicalDotsPerInch() / 96.0;
-        return {ratio, ratio};
-    }
-    return {1, 1};
-}
-
-void FormBase::ScaleChildren(QWidget* parent, QSizeF factor)
-{
-    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->isWindow())
-            continue;
-        if (!ManagedByLayout(child))
-            child->setGeometry(Scaled(child->geometry(), factor));
-        ScaleChildren(child, factor);
-    }
+    FormClosingEventArgs args;
+    bool failed = true;
+    ExceptionGuard::Run([this, &args, &failed] {
+        OnFormClosing(args);
+        failed = false;
+    }, this);
+    // A closing step that failed has not agreed to the close: the window stays, and nothing it
+    // guards is lost.
+    return !failed && !args.Cancel;
 }
 
 } // namespace Quintrel::Windows::Forms

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "DesignScaling.h"
 #include "FormClosingEventArgs.h"
 
 #include <QSizeF>
 #include <QWidget>
 
 namespace Quintrel::Windows::Forms {
-
-enum class AutoScaleMode { None, Font, Dpi };
 
 // A top-level window whose children are placed at design coordinates. With font scaling, the
 // window and every child that no layout manages grow or shrink by the ratio between the font's
@@ -34,15 +33,14 @@ protected:
     // Runs once, after the window was first shown: raises Shown.
     virtual void OnShown();
 
+    // Asks the closing step; true when the window may close.
+    bool RunClosingStep();
+
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QSizeF ScaleFactor() const;
-    void ScaleChildren(QWidget* parent, QSizeF factor);
-
-    AutoScaleMode autoScaleMode = AutoScaleMode::None;
-    QSizeF autoScaleDimensions{6, 13};
+    DesignScaling scaling;
     bool showInTaskbar = true;
     bool shown = false;
 };

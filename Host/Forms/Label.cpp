@@ -1,5 +1,6 @@
 #include "Label.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace Quintrel::Windows::Forms {
@@ -73,6 +74,13 @@ void Label::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     painter.drawPixmap(0, (height() - image.height()) / 2, image);
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        UpdateSize();
 }
 
 void Label::UpdateSize()

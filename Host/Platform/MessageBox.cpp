@@ -1,9 +1,6 @@
 #include "MessageBox.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPointer>
-#include <QScopeGuard>
+#include "PlainMessageBox.h"
 
 namespace Platform {
 
@@ -31,13 +28,10 @@ QMessageBox::Icon ToQt(MessageBoxIcon icon)
 
 } // namespace
 
-void MessageBox::Show(const QString& text, const QString& caption, MessageBoxButtons buttons, MessageBoxIcon icon)
+void MessageBox::Show(const QString& text, const QString& caption, MessageBoxButtons buttons, MessageBoxIcon icon,
+                      QWidget* owner)
 {
-    // Guarded: the owner may go while the box is open, and takes the box with it.
-    const QPointer<QMessageBox> box =
-        new QMessageBox(ToQt(icon), caption, text, ToQt(buttons), QApplication::activeWindow());
-    const auto deleteBox = qScopeGuard([&box] { delete box.data(); });
-    box->exec();
+    PlainMessageBox::Exec(ToQt(icon), caption, text, ToQt(buttons), owner);
 }
 
 } // namespace Platform

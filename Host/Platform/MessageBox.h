@@ -5,12 +5,15 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace Platform {
 
-// A modal message, owned by the active window so that it stays in front of it.
+// A modal message in front of its owner's window (the active window when none is given).
 class MessageBox {
 public:
-    static void Show(const QString& text, const QString& caption, MessageBoxButtons buttons, MessageBoxIcon icon);
+    static void Show(const QString& text, const QString& caption, MessageBoxButtons buttons, MessageBoxIcon icon,
+                     QWidget* owner = nullptr);
 };
 
 } // namespace Platform

@@ -1,10 +1,10 @@
 #include "SaveFileDialog.h"
 
+#include "DialogOwner.h"
+#include "SaveFileDialogWindow.h"
+
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
-#include <QPointer>
-#include <QScopeGuard>
 
 #include <algorithm>
 #include <stdexcept>
@@ -56,17 +56,16 @@ void SaveFileDialog::SetFilter(const QString& value)
 bool SaveFileDialog::ShowDialog(QWidget* owner)
 {
     const QString workingDirectory = QDir::currentPath();
-    // Guarded: the owner may go while the dialog is open, and takes the dialog with it.
-    const QPointer<QFileDialog> dialog = new QFileDialog(owner);
-    const auto deleteDialog = qScopeGuard([&dialog] { delete dialog.data(); });
-    SetUp(*dialog);
-    const bool accepted = dialog->exec() == QDialog::Accepted;
+    SaveFileDialogWindow dialog;
+    DialogOwner(owner).Place(&dialog);
+    SetUp(dialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
     if (restoreDirectory)
         QDir::setCurrent(workingDirectory);
-    if (!accepted || !dialog || dialog->selectedFiles().isEmpty())
+    if (!accepted || dialog.selectedFiles().isEmpty())
         return false;
-    fileName = dialog->selectedFiles().constFirst();
-    filterIndex = SelectedEntry(*dialog) + 1;
+    fileName = dialog.selectedFiles().constFirst();
+    filterIndex = SelectedEntry(dialog) + 1;
     return true;
 }
 

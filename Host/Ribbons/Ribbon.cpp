@@ -83,12 +83,18 @@ Framework::Collections::CollectionBase<RibbonTab*>& Ribbon::Tabs()
 
 void Ribbon::RefreshTabs()
 {
+    const RibbonTab* selected = SelectedTab();
     const QSignalBlocker blocker(tabBar);
     while (tabBar->count() > 0)
         tabBar->removeTab(0);
     for (RibbonTab* tab : tabs) {
         tabBar->addTab(tab->Text());
         connect(tab, &RibbonTab::Changed, this, &Ribbon::RefreshTabs, Qt::UniqueConnection);
+    }
+    // The tab the user was on stays selected while the tabs are rebuilt around it.
+    for (int index = 0; index < tabs.Count(); ++index) {
+        if (tabs[index] == selected)
+            tabBar->setCurrentIndex(index);
     }
     ShowSelectedTab();
 }

@@ -2,7 +2,7 @@
 
 #include "Ribbon.h"
 
-#include "Host/AppFramework/AppContext.h"
+#include "Host/Forms/ExceptionGuard.h"
 
 #include <QStyle>
 #include <QToolButton>
@@ -68,6 +68,10 @@ void RibbonFormBase::SetTopMost(bool topMost)
         show();
 }
 
+void RibbonFormBase::ShowHelp()
+{
+}
+
 void RibbonFormBase::showEvent(QShowEvent* event)
 {
     if (!captionButtonsAppended) {
@@ -93,10 +97,7 @@ void RibbonFormBase::AppendCaptionButtons(Ribbon* ribbon)
         QToolButton* button = CreateCaptionButton(helpButtonStyle, tr("Help"),
                                                   style()->standardIcon(QStyle::SP_DialogHelpButton));
         button->setObjectName(QStringLiteral("helpButton"));
-        connect(button, &QToolButton::clicked, this, [] {
-            if (AppFramework::AppContext* context = AppFramework::AppContext::Current())
-                context->Help();
-        });
+        connect(button, &QToolButton::clicked, this, ExceptionGuard::Guarded([this] { ShowHelp(); }));
         ribbon->AppendCaptionButton(button);
     }
 }

@@ -25,6 +25,9 @@ public:
     void SetTopMost(bool topMost);
 
 protected:
+    // What the help button does; the layer that knows the application's help supplies it.
+    virtual void ShowHelp();
+
     void showEvent(QShowEvent* event) override;
 
 private:

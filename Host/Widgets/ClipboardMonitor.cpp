@@ -1,5 +1,7 @@
 #include "ClipboardMonitor.h"
 
+#include "Host/Forms/ExceptionGuard.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
@@ -24,7 +26,9 @@ ClipboardMonitor::ClipboardMonitor(QObject* parent)
 
 void ClipboardMonitor::OnDataChanged()
 {
-    emit ClipboardChanged(ClipboardChangedEventArgs(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)));
+    ExceptionGuard::Run([this] {
+        emit ClipboardChanged(ClipboardChangedEventArgs(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)));
+    });
 }
 
 } // namespace Quintrel::Windows::Forms::Widgets

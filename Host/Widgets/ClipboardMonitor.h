@@ -7,7 +7,8 @@
 namespace Quintrel::Windows::Forms::Widgets {
 
 // The process-wide notification of clipboard changes. Handlers run on the user-interface thread
-// and should connect directly: the content they are handed does not outlive the call.
+// and should connect directly: the content they are handed does not outlive the call. What a
+// handler throws is shown as an error.
 class ClipboardMonitor : public QObject {
     Q_OBJECT
 public:

@@ -2,6 +2,8 @@
 
 #include "TaskSession.h"
 
+#include "Host/Forms/ExceptionGuard.h"
+
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -142,7 +144,7 @@ void TaskProgressWindow::CancelIfRunning()
     cancelButton->setEnabled(false);
     // The task may dismiss this window, and let go of itself, while it cancels.
     const std::shared_ptr<TaskSession> running = session;
-    running->Cancel();
+    ExceptionGuard::Run([&running] { running->Cancel(); }, this);
 }
 
 } // namespace Quintrel::Windows::Forms::Widgets

@@ -4,20 +4,17 @@
 
 #include "Host/Framework/UserCancelException.h"
 
-#include <QApplication>
-#include <QPointer>
-#include <QScopeGuard>
+#include "Host/Platform/DialogOwner.h"
 
 namespace Quintrel::Windows::Forms::Widgets {
 
 void WaitDialog::Wait(const std::shared_ptr<WaitState>& state, const QString& caption, bool cancellable,
-                      const std::function<void()>& startWorker)
+                      QWidget* owner, const std::function<void()>& startWorker)
 {
-    // Guarded: the owner may be destroyed during the wait, and the display with it.
-    QPointer<WaitDisplay> display = new WaitDisplay(state, caption, cancellable, QApplication::activeWindow());
-    const auto closeDisplay = qScopeGuard([&display] { delete display.data(); });
+    WaitDisplay display(state, caption, cancellable);
+    Platform::DialogOwner(owner).Place(&display);
     startWorker();
-    if (display->exec() != QDialog::Accepted)
+    if (display.exec() != QDialog::Accepted)
         throw Framework::ComponentModel::UserCancelException();
 }
 

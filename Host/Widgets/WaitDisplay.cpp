@@ -11,8 +11,8 @@
 
 namespace Quintrel::Windows::Forms::Widgets {
 
-WaitDisplay::WaitDisplay(std::shared_ptr<WaitState> waitState, const QString& caption, bool canCancel, QWidget* owner)
-    : QDialog(owner)
+WaitDisplay::WaitDisplay(std::shared_ptr<WaitState> waitState, const QString& caption, bool canCancel)
+    : QDialog()
     , state(std::move(waitState))
     , cancellable(canCancel)
 {

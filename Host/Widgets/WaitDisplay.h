@@ -14,7 +14,7 @@ class WaitState;
 class WaitDisplay : public QDialog {
     Q_OBJECT
 public:
-    WaitDisplay(std::shared_ptr<WaitState> state, const QString& caption, bool cancellable, QWidget* owner);
+    WaitDisplay(std::shared_ptr<WaitState> state, const QString& caption, bool cancellable);
     ~WaitDisplay() override;
 
     void WorkFinished();

@@ -1,5 +1,4 @@
 #include "Host/AppFramework/ApplicationSettingsBaseCommon.h"
-#include "Host/AppFramework/SettingsStoreException.h"
 #include "QStringPrinter.h"
 
 #include <QCoreApplication>
@@ -17,7 +16,6 @@
 namespace {
 
 using Quintrel::AppFramework::ApplicationSettingsBaseCommon;
-using Quintrel::AppFramework::SettingsStoreException;
 
 // The shape of the program's own settings class: declare the setting, read it typed.
 class OutputSettings : public ApplicationSettingsBaseCommon {
@@ -84,20 +82,18 @@ TEST_F(ApplicationSettingsBaseCommonTest, ClearedValueReadsAsTheDefaultAgain)
     EXPECT_EQ(OutputSettings().OutputFolder(), QString());
 }
 
-TEST_F(ApplicationSettingsBaseCommonTest, UnstorableWriteThrowsNamingTheFile)
+TEST_F(ApplicationSettingsBaseCommonTest, UnstorableWriteIsKeptForTheProcessAndStoredByALaterWrite)
 {
     OutputSettings settings;
     // A folder where the file should be: the file cannot be written, even by root.
     ASSERT_TRUE(QDir().mkpath(settings.FileName()));
-    const QString fileName = settings.FileName();
 
-    try {
-        settings.SetOutputFolder(QStringLiteral("/media/usb"));
-        ADD_FAILURE() << "the write must fail";
-    } catch (const SettingsStoreException& error) {
-        EXPECT_TRUE(QString::fromStdString(error.what()).contains(fileName)) << error.what();
-    }
-    EXPECT_TRUE(QDir().rmdir(fileName));
+    EXPECT_NO_THROW(settings.SetOutputFolder(QStringLiteral("/media/usb")));
+    EXPECT_EQ(settings.OutputFolder(), QStringLiteral("/media/usb"));
+
+    ASSERT_TRUE(QDir().rmdir(settings.FileName()));
+    settings.SetOutputFolder(QStringLiteral("/media/usb2"));
+    EXPECT_EQ(OutputSettings().OutputFolder(), QStringLiteral("/media/usb2")) << "the next write stores again";
 }
 
 TEST_F(ApplicationSettingsBaseCommonTest, SynchronizedWritesFromThreadsAreAllStored)

@@ -1,6 +1,7 @@
 #include "Host/Platform/MessageBox.h"
 
 #include "ModalWidgetWatcher.h"
+#include "DialogOwnerProbe.h"
 #include "QStringPrinter.h"
 #include "WindowLeakCheck.h"
 
@@ -52,7 +53,7 @@ TEST_P(MessageBoxTest, ShowsModallyOverTheActiveWindowUntilOkIsPressed)
         EXPECT_EQ(box->text(), QStringLiteral("The file is too small.\nNothing was saved."));
         EXPECT_EQ(box->windowTitle(), QStringLiteral("VideoDownload"));
         EXPECT_EQ(box->icon(), GetParam().expected);
-        EXPECT_EQ(box->parentWidget(), &owner);
+        EXPECT_EQ(OwnerWindowOf(box), &owner);
         EXPECT_TRUE(box->isModal());
         if (QWidget* ok = box->button(QMessageBox::Ok)) {
             QTest::mouseClick(ok, Qt::LeftButton);
@@ -73,21 +74,5 @@ INSTANTIATE_TEST_SUITE_P(Icons, MessageBoxTest,
                          ::testing::Values(IconCase{"Error", MessageBoxIcon::Error, QMessageBox::Critical},
                                            IconCase{"None", MessageBoxIcon::None, QMessageBox::NoIcon}),
                          [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
-
-TEST(MessageBoxOwner, OwnerClosedWhileTheBoxIsOpenEndsTheBox)
-{
-    auto* owner = new QWidget;
-    owner->show();
-    QApplication::setActiveWindow(owner);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(owner));
-    const QPointer<QWidget> watchedOwner = owner;
-    ModalWidgetWatcher::WhenShown([owner](QWidget*) { owner->deleteLater(); });
-
-    MessageBox::Show(QStringLiteral("Download finished."), QStringLiteral("VideoDownload"), MessageBoxButtons::OK,
-                     MessageBoxIcon::None);
-
-    EXPECT_TRUE(watchedOwner.isNull());
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-}
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Host/Forms/MessageDisplay.h"
 
 #include "ModalDialogDriver.h"
+#include "DialogOwnerProbe.h"
 #include "WindowLeakCheck.h"
 
 #include <QMessageBox>
@@ -37,7 +38,7 @@ TEST_P(MessageDisplayTest, ShowsAModalBoxOwnedByTheActiveWindow)
         EXPECT_EQ(box->text(), expected.text);
         EXPECT_EQ(box->windowTitle(), expected.caption);
         EXPECT_EQ(box->icon(), expected.icon);
-        EXPECT_EQ(box->parentWidget(), &owner);
+        EXPECT_EQ(OwnerWindowOf(box), &owner);
         QMetaObject::invokeMethod(box->button(QMessageBox::Ok), &QAbstractButton::click, Qt::QueuedConnection);
     });
 

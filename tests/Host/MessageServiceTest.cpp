@@ -2,6 +2,7 @@
 
 #include "Host/Platform/Application.h"
 #include "ModalDialogDriver.h"
+#include "DialogOwnerProbe.h"
 #include "WindowLeakCheck.h"
 
 #include <QMessageBox>
@@ -55,7 +56,7 @@ TEST_P(Confirm, AnswersThroughTheRealBox)
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), question);
         EXPECT_EQ(box->windowTitle(), Platform::Application::ProductName());
-        EXPECT_EQ(box->parentWidget(), &owner);
+        EXPECT_EQ(OwnerWindowOf(box), &owner);
         GetParam().answer(box);
     });
 
@@ -74,21 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   false}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(MessageServiceTest, AQuestionWhoseOwnerGoesWhileItIsOpenAnswersNo)
-{
-    auto* doomed = new QWidget;
-    doomed->show();
-    doomed->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(doomed));
-    ModalDialogDriver destroyOwner([doomed](QWidget* modal) {
-        EXPECT_EQ(modal->parentWidget(), doomed);
-        delete doomed;
-    });
-
-    EXPECT_FALSE(MessageService::Confirm(QStringLiteral("Close anyway?")));
-    EXPECT_TRUE(destroyOwner.Found());
-}
 
 TEST_F(MessageServiceTest, ErrorShowsBothTextsAndTheObjectAsDetails)
 {
@@ -115,7 +101,7 @@ TEST_F(MessageServiceTest, ErrorWithoutTheFurtherArgumentsShowsTheTextAlone)
         EXPECT_EQ(box->text(), QStringLiteral("The output folder cannot be opened."));
         EXPECT_TRUE(box->informativeText().isEmpty());
         EXPECT_TRUE(box->detailedText().isEmpty());
-        EXPECT_EQ(box->parentWidget(), &owner);
+        EXPECT_EQ(OwnerWindowOf(box), &owner);
         Press(box, QMessageBox::Ok);
     });
 

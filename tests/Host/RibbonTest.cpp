@@ -1,5 +1,6 @@
 #include "Host/AppFramework/AppContextCommonGeneric.h"
 #include "Host/AppFramework/HelpWindow.h"
+#include "Host/AppFramework/ViewModelFormBase.h"
 #include "Host/Forms/DockLayout.h"
 #include "Host/Ribbons/Ribbon.h"
 #include "Host/Ribbons/RibbonFormBase.h"
@@ -22,9 +23,11 @@ protected:
     QString HelpText() const override { return QStringLiteral("Paste an address, then press a button."); }
 };
 
-class RibbonWindow : public RibbonFormBase {
+// A view-model window, the layer that knows the application's help.
+class RibbonWindow : public Quintrel::AppFramework::ViewModelFormBase {
 public:
     RibbonWindow()
+        : ViewModelFormBase(Quintrel::AppFramework::ViewModelAttribute::Of<Quintrel::AppFramework::FormViewModel>())
     {
         ribbon = new Ribbon(this);
         ribbon->resize(656, 115);

@@ -277,18 +277,39 @@ TEST_F(SaveFileDialogTest, RestoreDirectoryPutsBackTheWorkingFolder)
     EXPECT_EQ(QDir::currentPath(), before);
 }
 
-TEST_F(SaveFileDialogTest, OwnerClosedWhileTheDialogIsOpenCountsAsCancel)
+// A title with a slash typed as a name points into a folder that does not exist: the dialog says
+// so and stays open, and a name in an existing folder is then accepted.
+TEST_F(SaveFileDialogTest, NameInAFolderThatDoesNotExistIsRefusedInsideTheDialog)
 {
-    auto* owner = new QWidget;
-    owner->show();
-    dialog.SetFileName(QStringLiteral("My video"));
-    WhenDialogShown([owner](QFileDialog* fileDialog) {
-        TypeName(fileDialog, QStringLiteral("other"));
-        owner->deleteLater();
+    dialog.SetFilter(QStringLiteral("MP4 video (720p)|*.mp4"));
+    QString refusal;
+    bool openAfterRefusal = false;
+    WhenDialogShown([&](QFileDialog* fileDialog) {
+        TypeName(fileDialog, QStringLiteral("AC/DC - Thunderstruck (Live)"));
+        ModalWidgetWatcher::WhenShown([&, fileDialog](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) {
+                ADD_FAILURE() << "no message about the missing folder";
+                modal->close();
+                fileDialog->reject();
+                return;
+            }
+            refusal = box->text();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            QTimer::singleShot(50, fileDialog, [&, fileDialog] {
+                openAfterRefusal = fileDialog->isVisible();
+                TypeName(fileDialog, QStringLiteral("AC-DC - Thunderstruck (Live)"));
+                QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
+            });
+        });
+        QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
     });
 
-    EXPECT_FALSE(dialog.ShowDialog(owner));
-    EXPECT_EQ(dialog.FileName(), QStringLiteral("My video"));
+    EXPECT_TRUE(dialog.ShowDialog(nullptr));
+
+    EXPECT_TRUE(refusal.contains(InFolder(QStringLiteral("AC")))) << refusal.toStdString();
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(dialog.FileName(), InFolder(QStringLiteral("AC-DC - Thunderstruck (Live).mp4")));
 }
 
 TEST(SaveFileDialogFilter, TextThatIsNotPairsIsRefused)

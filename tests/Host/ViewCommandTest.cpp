@@ -1,5 +1,5 @@
 #include "Host/AppFramework/CommandViewModel.h"
-#include "Host/Forms/CommandManager.h"
+#include "Host/AppFramework/CommandManager.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -10,7 +10,7 @@
 namespace {
 
 using namespace Quintrel::AppFramework;
-using Quintrel::Windows::Forms::CommandManager;
+using Quintrel::AppFramework::CommandManager;
 
 class CountingViewModel : public CommandViewModel {
 public:

@@ -2,6 +2,7 @@
 
 #include "Host/Framework/UserCancelException.h"
 #include "ModalDialogDriver.h"
+#include "DialogOwnerProbe.h"
 #include "WindowLeakCheck.h"
 
 #include <QDialogButtonBox>
@@ -94,7 +95,7 @@ TEST_F(WaitDialogTest, ShowsTheCaptionModallyOverTheActiveWindowUntilTheWorkIsDo
     ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
     auto gate = std::make_shared<Gate>();
     ModalDialogDriver check([&owner, gate](QWidget* display) {
-        EXPECT_EQ(display->parentWidget(), &owner);
+        EXPECT_EQ(OwnerWindowOf(display), &owner);
         auto* caption = display->findChild<QLabel*>(QStringLiteral("caption"));
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(caption->text(), Caption);

@@ -1,12 +1,10 @@
 #include "CommandManager.h"
 
-#include "Host/AppFramework/ViewCommand.h"
+#include "ViewCommand.h"
 
 #include <QAbstractButton>
 
-namespace Quintrel::Windows::Forms {
-
-using AppFramework::ViewCommand;
+namespace Quintrel::AppFramework {
 
 CommandManager::CommandManager(QObject* parent)
     : QObject(parent)
@@ -44,4 +42,4 @@ void CommandManager::Refresh(QAbstractButton* button, const ViewCommand* command
         button->setEnabled(command->CanExecute());
 }
 
-} // namespace Quintrel::Windows::Forms
+} // namespace Quintrel::AppFramework

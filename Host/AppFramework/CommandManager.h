@@ -5,10 +5,8 @@
 class QAbstractButton;
 
 namespace Quintrel::AppFramework {
-class ViewCommand;
-}
 
-namespace Quintrel::Windows::Forms {
+class ViewCommand;
 
 // Binds buttons to view-model commands: a click runs the command, and the button is enabled only
 // while the command can run. Between BeginInit and EndInit the enabled states are not refreshed.
@@ -17,16 +15,16 @@ class CommandManager : public QObject {
 public:
     explicit CommandManager(QObject* parent = nullptr);
 
-    void Bind(QAbstractButton* button, AppFramework::ViewCommand* command);
+    void Bind(QAbstractButton* button, ViewCommand* command);
 
     void BeginInit();
     void EndInit();
 
 private:
-    void Refresh(QAbstractButton* button, const AppFramework::ViewCommand* command);
+    void Refresh(QAbstractButton* button, const ViewCommand* command);
 
     bool initializing = false;
-    QList<QPair<QAbstractButton*, AppFramework::ViewCommand*>> bindings;
+    QList<QPair<QAbstractButton*, ViewCommand*>> bindings;
 };
 
-} // namespace Quintrel::Windows::Forms
+} // namespace Quintrel::AppFramework

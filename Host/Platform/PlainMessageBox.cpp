@@ -1,0 +1,30 @@
+#include "PlainMessageBox.h"
+
+#include "DialogOwner.h"
+
+#include <QLabel>
+
+namespace Platform {
+
+QMessageBox::StandardButton PlainMessageBox::Exec(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                                                  QMessageBox::StandardButtons buttons, QWidget* owner,
+                                                  const QString& informativeText, const QString& details)
+{
+    QMessageBox box(icon, caption, text, buttons);
+    box.setTextFormat(Qt::PlainText);
+    if (!informativeText.isEmpty()) {
+        box.setInformativeText(informativeText);
+        // The box offers no format for this text; its label is the one place to set it.
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setTextFormat(Qt::PlainText);
+    }
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+    DialogOwner(owner).Place(&box);
+    const int answer = box.exec();
+    return buttons.testFlag(static_cast<QMessageBox::StandardButton>(answer))
+               ? static_cast<QMessageBox::StandardButton>(answer)
+               : QMessageBox::NoButton;
+}
+
+} // namespace Platform

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+namespace Platform {
+
+// The one way every message of the program is shown: a modal box whose texts are plain text, so
+// that a service's reason or a file name is never read as markup, placed as DialogOwner says.
+class PlainMessageBox {
+public:
+    // The button the user pressed; NoButton when the box was closed another way.
+    static QMessageBox::StandardButton Exec(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                                            QMessageBox::StandardButtons buttons, QWidget* owner,
+                                            const QString& informativeText = QString(),
+                                            const QString& details = QString());
+};
+
+} // namespace Platform
