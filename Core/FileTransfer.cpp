@@ -1,0 +1,122 @@
+#include "FileTransfer.h"
+
+#include "HttpStatus.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace Quintrel::VideoDownload::Core {
+
+namespace {
+
+// Enough for a few reads of the socket; when the receiving thread falls behind, the network
+// stack stops reading and TCP holds the sender back instead of this process growing.
+constexpr qint64 ReadBufferSize = 1024 * 1024;
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("FileTransfer", text);
+}
+
+QString ByteCount(qint64 bytes)
+{
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(bytes);
+}
+
+} // namespace
+
+FileTransfer::FileTransfer(const QString& fileName)
+    : fileName(fileName), file(fileName)
+{
+    // Unbuffered: the reply's chunks go to the disk as they are, without another copy.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        throw TransferException(Translate("The file \"%1\" cannot be created: %2.").arg(fileName, file.errorString()));
+}
+
+FileTransfer::~FileTransfer()
+{
+    if (reply == nullptr)
+        return;
+    if (reply->isRunning())
+        reply->abort();
+    reply->deleteLater();
+}
+
+void FileTransfer::Start(QNetworkReply* started)
+{
+    reply = started;
+    reply->setReadBufferSize(ReadBufferSize);
+}
+
+std::optional<DownloadProgressChangedEventArgs> FileTransfer::WriteAvailable()
+{
+    if (cancelled || writeFailure || reply->bytesAvailable() == 0)
+        return std::nullopt;
+    // An error page is no part of the file; it is read and dropped so that the reply can finish.
+    if (HttpStatus::IsFailure(*reply)) {
+        reply->skip(reply->bytesAvailable());
+        return std::nullopt;
+    }
+    const QByteArray data = reply->readAll();
+    if (file.write(data) != data.size()) {
+        writeFailure = file.errorString();
+        reply->abort();
+        return std::nullopt;
+    }
+    bytesWritten += data.size();
+    return DownloadProgressChangedEventArgs(bytesWritten, ExpectedLength());
+}
+
+void FileTransfer::Cancel()
+{
+    if (!reply->isRunning())
+        return;
+    cancelled = true;
+    reply->abort();
+}
+
+void FileTransfer::Close()
+{
+    file.close();
+    if (!writeFailure && file.error() != QFileDevice::NoError)
+        writeFailure = file.errorString();
+}
+
+AsyncCompletedEventArgs FileTransfer::Outcome() const
+{
+    if (cancelled)
+        return AsyncCompletedEventArgs(true, std::nullopt);
+    return AsyncCompletedEventArgs(false, Error());
+}
+
+qint64 FileTransfer::ExpectedLength() const
+{
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    return length.isValid() ? length.toLongLong() : -1;
+}
+
+std::optional<TransferException> FileTransfer::Error() const
+{
+    if (writeFailure)
+        return TransferException(Translate("The file \"%1\" could not be written: %2.").arg(fileName, *writeFailure));
+    if (HttpStatus::IsFailure(*reply))
+        return TransferException(Translate("The server answered with %1.").arg(HttpStatus::Describe(*reply)));
+    // Only the request's transfer time-out aborts a reply that nobody cancelled.
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+        return TransferException(Translate("The download stopped: no data arrived for %1 seconds.")
+                                     .arg(reply->request().transferTimeout() / 1000.0));
+    const qint64 expected = ExpectedLength();
+    const bool closed = reply->error() == QNetworkReply::RemoteHostClosedError;
+    if ((closed || reply->error() == QNetworkReply::NoError) && expected >= 0 && bytesWritten < expected)
+        return TransferException(Translate("The connection was closed after %1 of %2 bytes.")
+                                     .arg(ByteCount(bytesWritten), ByteCount(expected)));
+    if (closed)
+        return TransferException(Translate("The connection was closed after %1 bytes.").arg(ByteCount(bytesWritten)));
+    if (reply->error() != QNetworkReply::NoError)
+        return TransferException(Translate("The download failed: %1.").arg(reply->errorString()));
+    return std::nullopt;
+}
+
+} // namespace Quintrel::VideoDownload::Core

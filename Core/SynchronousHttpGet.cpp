@@ -1,0 +1,73 @@
+#include "SynchronousHttpGet.h"
+
+#include "HttpRequestException.h"
+#include "HttpStatus.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+#include <memory>
+
+namespace Quintrel::VideoDownload::Core {
+
+namespace {
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("SynchronousHttpGet", text);
+}
+
+void ThrowOnFailure(const QNetworkReply& reply, const QUrl& address, bool tooLarge, qsizetype maximumSize,
+                    std::chrono::milliseconds timeout)
+{
+    const QString host = address.host();
+    if (tooLarge)
+        throw HttpRequestException(Translate("The answer from %1 is larger than %2 MiB, far more than was asked for.")
+                                       .arg(host)
+                                       .arg(maximumSize / (1024 * 1024)));
+    if (HttpStatus::IsFailure(reply))
+        throw HttpRequestException(Translate("%1 answered with %2.").arg(host, HttpStatus::Describe(reply)));
+    // Nothing here aborts the reply but the size check above and the request's transfer time-out.
+    if (reply.error() == QNetworkReply::OperationCanceledError)
+        throw HttpRequestException(Translate("%1 sent no data for %2 seconds.")
+                                       .arg(host)
+                                       .arg(std::chrono::duration<double>(timeout).count()));
+    if (reply.error() != QNetworkReply::NoError)
+        throw HttpRequestException(Translate("%1 could not be reached: %2.").arg(host, reply.errorString()));
+}
+
+} // namespace
+
+QByteArray SynchronousHttpGet::Body(const QUrl& address, qsizetype maximumSize, std::chrono::milliseconds timeout)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(address);
+    request.setTransferTimeout(static_cast<int>(timeout.count()));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+
+    QByteArray body;
+    bool tooLarge = false;
+    QEventLoop loop;
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
+        body += reply->readAll();
+        if (body.size() > maximumSize) {
+            tooLarge = true;
+            reply->abort();
+        }
+    });
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    if (!reply->isFinished())
+        loop.exec();
+    if (!tooLarge) {
+        body += reply->readAll();
+        tooLarge = body.size() > maximumSize;
+    }
+    ThrowOnFailure(*reply, address, tooLarge, maximumSize, timeout);
+    return body;
+}
+
+} // namespace Quintrel::VideoDownload::Core

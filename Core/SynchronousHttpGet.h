@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QUrl>
+
+#include <chrono>
+
+namespace Quintrel::VideoDownload::Core {
+
+// One HTTP GET that blocks the calling thread until the whole answer is there, with a network
+// manager and an event loop of its own, so that it runs on any thread and shares nothing.
+class SynchronousHttpGet {
+public:
+    // The body of a 2xx answer of at most maximumSize bytes; redirects are followed and the
+    // system's proxy is used. Throws HttpRequestException on no connection, on no data for the
+    // time-out, on a status outside 2xx and on a larger answer.
+    static QByteArray Body(const QUrl& address, qsizetype maximumSize, std::chrono::milliseconds timeout);
+};
+
+} // namespace Quintrel::VideoDownload::Core

@@ -1,0 +1,98 @@
+#include "WebClient.h"
+
+#include "FileTransfer.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+
+namespace Quintrel::VideoDownload::Core {
+
+WebClient::WebClient(QObject* parent)
+    : QObject(parent), manager(std::make_unique<QNetworkAccessManager>())
+{
+}
+
+WebClient::~WebClient()
+{
+    // Aborting a running reply finishes it at once; none of that may reach a client being destroyed.
+    if (transfer)
+        disconnect(transfer->Reply(), nullptr, this, nullptr);
+}
+
+void WebClient::DownloadFileAsync(const QUrl& address, const QString& fileName)
+{
+    if (transfer)
+        throw TransferException(
+            QCoreApplication::translate("WebClient", "This client is still busy with another download."));
+    if (!address.isValid() || address.isRelative())
+        throw TransferException(QCoreApplication::translate("WebClient", "\"%1\" is not a complete web address.")
+                                    .arg(address.toString()));
+    auto started = std::make_unique<FileTransfer>(fileName);
+    started->Start(manager->get(GetWebRequest(address)));
+    connect(started->Reply(), &QNetworkReply::readyRead, this, &WebClient::OnReadyRead);
+    connect(started->Reply(), &QNetworkReply::finished, this, &WebClient::OnFinished);
+    transfer = std::move(started);
+}
+
+void WebClient::CancelAsync()
+{
+    if (transfer)
+        transfer->Cancel();
+}
+
+bool WebClient::IsBusy() const
+{
+    return transfer != nullptr;
+}
+
+QNetworkRequest WebClient::GetWebRequest(const QUrl& address)
+{
+    QNetworkRequest request(address);
+    // Without a jar of the caller's the old client had no cookies at all, but every manager has
+    // a jar of its own: it is neither read nor filled.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // The read-buffer limit that keeps memory bounded holds for HTTP/1.1 only.
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // The file gets the bytes as the server has them, and their count matches the length it sends.
+    request.setRawHeader("Accept-Encoding", "identity");
+    request.setTransferTimeout(ReadTimeoutMilliseconds);
+    return request;
+}
+
+void WebClient::UseCookieJar(const std::shared_ptr<QNetworkCookieJar>& jar)
+{
+    if (cookieJar == jar)
+        return;
+    manager->setCookieJar(jar.get());
+    // The manager adopts a jar without a parent; this one belongs to its shared owners.
+    jar->setParent(nullptr);
+    cookieJar = jar;
+}
+
+void WebClient::OnReadyRead()
+{
+    if (const auto progress = transfer->WriteAvailable())
+        emit DownloadProgressChanged(*progress);
+}
+
+void WebClient::OnFinished()
+{
+    OnReadyRead();
+    transfer->Close();
+    // Queued: abort() finishes a reply inside CancelAsync, and the completion must not come there.
+    QMetaObject::invokeMethod(this, &WebClient::DeliverCompletion, Qt::QueuedConnection);
+}
+
+void WebClient::DeliverCompletion()
+{
+    const AsyncCompletedEventArgs outcome = transfer->Outcome();
+    // Released first, so that a handler may start the next transfer or let go of this client.
+    transfer.reset();
+    emit DownloadFileCompleted(outcome);
+}
+
+} // namespace Quintrel::VideoDownload::Core

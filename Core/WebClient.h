@@ -1,0 +1,67 @@
+#pragma once
+
+#include "AsyncCompletedEventArgs.h"
+#include "DownloadProgressChangedEventArgs.h"
+
+#include <QNetworkRequest>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkCookieJar;
+
+namespace Quintrel::VideoDownload::Core {
+
+class FileTransfer;
+
+// Downloads one address into a file in the background and reports progress and completion as
+// signals on the thread the client lives on, which needs an event loop. One transfer at a time;
+// the completion comes exactly once per started transfer, always from the event loop (never inside
+// a call of this class), and no signal comes after the client is destroyed.
+class WebClient : public QObject {
+    Q_OBJECT
+
+public:
+    // No data for this long ends a transfer with an error, as on the old platform.
+    static constexpr int ReadTimeoutMilliseconds = 300'000;
+
+    explicit WebClient(QObject* parent = nullptr);
+    ~WebClient() override;
+
+    // Creates or empties the file at once, starts the transfer and returns. Throws
+    // TransferException when the file cannot be created, when the address is not an absolute
+    // one, or while another transfer of this client runs. A status outside 2xx, a body shorter
+    // than its length or a time-out comes as the completion's error.
+    void DownloadFileAsync(const QUrl& address, const QString& fileName);
+    // Stops a running transfer; its completion then reports Cancelled. The partial file stays.
+    void CancelAsync();
+    // True from the start of a transfer until its completion has been delivered.
+    bool IsBusy() const;
+
+signals:
+    void DownloadProgressChanged(const Quintrel::VideoDownload::Core::DownloadProgressChangedEventArgs& e);
+    void DownloadFileCompleted(const Quintrel::VideoDownload::Core::AsyncCompletedEventArgs& e);
+
+protected:
+    // The request for an address. This base sends and keeps no cookies, follows redirects that
+    // are no less safe, speaks HTTP/1.1 and asks for the bytes as they are stored.
+    virtual QNetworkRequest GetWebRequest(const QUrl& address);
+    // Lets this client's requests use a jar that others may share; the jar must have no parent.
+    void UseCookieJar(const std::shared_ptr<QNetworkCookieJar>& jar);
+
+private:
+    void OnReadyRead();
+    void OnFinished();
+    void DeliverCompletion();
+
+    // Declared in this order so that the transfer goes before the manager, and the manager
+    // before the jar it uses.
+    std::shared_ptr<QNetworkCookieJar> cookieJar;
+    std::unique_ptr<QNetworkAccessManager> manager;
+    std::unique_ptr<FileTransfer> transfer;
+};
+
+} // namespace Quintrel::VideoDownload::Core
