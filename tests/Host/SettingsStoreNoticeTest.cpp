@@ -1,0 +1,109 @@
+#include "Host/AppFramework/AppShellForm.h"
+#include "Host/AppFramework/ApplicationSettingsBaseCommon.h"
+
+#include "ModalDialogDriver.h"
+#include "QStringPrinter.h"
+#include "WindowLeakCheck.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTest>
+
+namespace {
+
+using namespace Quintrel::AppFramework;
+
+class FolderSettings : public ApplicationSettingsBaseCommon {
+public:
+    FolderSettings() { DeclareSetting(QStringLiteral("OutputFolder"), QString()); }
+    void SetOutputFolder(const QString& value) { SetValue(QStringLiteral("OutputFolder"), value); }
+};
+
+class SettingsStoreNotice : public WindowLeakCheck {
+protected:
+    void SetUp() override
+    {
+        WindowLeakCheck::SetUp();
+        savedName = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral("SettingsNoticeTest"));
+        fileName = settings.FileName();
+        MakeUnwritable();
+    }
+
+    void TearDown() override
+    {
+        QDir().rmdir(fileName);
+        QFile::remove(fileName);
+        QCoreApplication::setApplicationName(savedName);
+        WindowLeakCheck::TearDown();
+    }
+
+    // A folder where the file should be: the file cannot be written, even by root.
+    void MakeUnwritable()
+    {
+        QFile::remove(fileName);
+        ASSERT_TRUE(QDir().mkpath(fileName));
+    }
+    void MakeWritable() { ASSERT_TRUE(QDir().rmdir(fileName)); }
+
+    // The texts of the error boxes that show within a short while, each answered with OK.
+    QStringList NoticesShown()
+    {
+        QStringList texts;
+        for (;;) {
+            QString text;
+            ModalDialogDriver read([&text](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                ASSERT_NE(box, nullptr);
+                text = box->text();
+                QMetaObject::invokeMethod(box->button(QMessageBox::Ok), &QAbstractButton::click, Qt::QueuedConnection);
+            });
+            QTest::qWait(150);
+            if (!read.Found())
+                return texts;
+            texts << text;
+        }
+    }
+
+    QString savedName;
+    FolderSettings settings;
+    QString fileName;
+};
+
+TEST_F(SettingsStoreNotice, FailuresBeforeTheMainWindowIsShownAreReportedOnceItIs)
+{
+    settings.SetOutputFolder(QStringLiteral("/media/usb"));
+    settings.SetOutputFolder(QStringLiteral("/media/usb2"));
+    EXPECT_TRUE(NoticesShown().isEmpty()) << "no main window is on screen yet";
+
+    AppShellForm shell(ViewModelAttribute::Of<FormViewModel>());
+    shell.show();
+    const QStringList shown = NoticesShown();
+
+    ASSERT_EQ(shown.size(), 1) << "one message for a run of failures";
+    EXPECT_TRUE(shown.front().contains(fileName)) << shown.front().toStdString();
+    shell.close();
+}
+
+TEST_F(SettingsStoreNotice, AFailureAfterASuccessIsReportedAgain)
+{
+    AppShellForm shell(ViewModelAttribute::Of<FormViewModel>());
+    shell.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shell));
+
+    settings.SetOutputFolder(QStringLiteral("/media/usb"));
+    EXPECT_EQ(NoticesShown().size(), 1);
+    settings.SetOutputFolder(QStringLiteral("/media/usb2"));
+    EXPECT_EQ(NoticesShown().size(), 0) << "still failing: nothing new to tell";
+
+    MakeWritable();
+    settings.SetOutputFolder(QStringLiteral("/media/usb3"));
+    MakeUnwritable();
+    settings.SetOutputFolder(QStringLiteral("/media/usb4"));
+    EXPECT_EQ(NoticesShown().size(), 1);
+    shell.close();
+}
+
+} // namespace
