@@ -11,10 +11,30 @@
 
 namespace Quintrel::VideoDownload::Audio {
 
+namespace {
+
+const char* KindOfFile(mode_t mode)
+{
+    if (S_ISDIR(mode)) {
+        return "a folder";
+    }
+    if (S_ISFIFO(mode)) {
+        return "a pipe";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "a device";
+}
+
+} // namespace
+
 BufferedInputFile::BufferedInputFile(std::string path)
     : path(std::move(path)), buffer(BufferSize)
 {
-    descriptor = ::open(this->path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a pipe that nobody writes to waits for ever; the pipe is refused
+    // below anyway, and reads from an ordinary file do not heed the flag.
+    descriptor = ::open(this->path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         throw AudioFileError("Could not open the file \"" + this->path
                              + "\": " + SystemErrorText::Describe(errno) + ".");
@@ -24,6 +44,12 @@ BufferedInputFile::BufferedInputFile(std::string path)
         const int errorNumber = errno;
         ::close(descriptor);
         Fail(errorNumber);
+    }
+    // The reader seeks and relies on the length taken here, which only an ordinary file has.
+    if (!S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        throw AudioFileError("Could not read \"" + this->path + "\": it is not an ordinary file but "
+                             + KindOfFile(status.st_mode) + ".");
     }
     length = status.st_size;
 }

@@ -15,6 +15,7 @@ class BufferedInputFile {
 public:
     static constexpr std::size_t BufferSize = 65536;
 
+    // Refuses at once, without waiting, anything but an ordinary file: a folder, pipe or device.
     explicit BufferedInputFile(std::string path);
     ~BufferedInputFile();
     BufferedInputFile(const BufferedInputFile&) = delete;

@@ -19,6 +19,7 @@ BufferedOutputFile::BufferedOutputFile(std::string path)
         throw AudioFileError("Could not create the file \"" + this->path
                              + "\": " + SystemErrorText::Describe(errno) + ".");
     }
+    canOverwrite = ::lseek(descriptor, 0, SEEK_CUR) >= 0;
 }
 
 BufferedOutputFile::~BufferedOutputFile()
@@ -29,6 +30,11 @@ BufferedOutputFile::~BufferedOutputFile()
 const std::string& BufferedOutputFile::Path() const
 {
     return path;
+}
+
+bool BufferedOutputFile::CanOverwrite() const
+{
+    return canOverwrite;
 }
 
 void BufferedOutputFile::Write(const std::uint8_t* data, std::size_t count)

@@ -21,6 +21,8 @@ public:
     BufferedOutputFile& operator=(const BufferedOutputFile&) = delete;
 
     const std::string& Path() const;
+    // False for a pipe or a terminal, where OverwriteAt cannot reach bytes written earlier.
+    bool CanOverwrite() const;
     void Write(const std::uint8_t* data, std::size_t count);
     void Write(const std::vector<std::uint8_t>& bytes);
     // Writes everything buffered, then replaces the bytes at `offset` without moving the end.
@@ -41,6 +43,7 @@ private:
 
     std::string path;
     int descriptor = -1;
+    bool canOverwrite = false;
     std::vector<std::uint8_t> buffer;
     std::size_t buffered = 0;
     std::string failure;

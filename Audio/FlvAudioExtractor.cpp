@@ -8,6 +8,7 @@
 #include "Mp3AudioSink.h"
 #include "NotAnFlvFileError.h"
 #include "NullAudioSink.h"
+#include "OutputTarget.h"
 
 #include <array>
 #include <filesystem>
@@ -220,11 +221,15 @@ std::unique_ptr<IAudioSink> FlvAudioExtractor::CreateSink(std::uint32_t soundInf
     return std::make_unique<NullAudioSink>();
 }
 
+// The path the callback confirmed is worked out to the file it stands for once, here; the sink
+// writes that file and the release keeps or discards that same file.
 bool FlvAudioExtractor::ConfirmOutputPath(std::string& path)
 {
     const bool confirmed = pathCallback(path);
     if (confirmed) {
         RequireOutputIsNotSource(path);
+        outputTarget = std::make_unique<OutputTarget>(path);
+        path = outputTarget->Path();
     }
     return confirmed;
 }
@@ -240,28 +245,22 @@ void FlvAudioExtractor::RequireOutputIsNotSource(const std::string& path) const
     }
 }
 
+// A file that was moved aside for the output comes back when the output is discarded, also when
+// the sink itself could not be created.
 void FlvAudioExtractor::ReleaseSink(bool discard)
 {
-    if (!sink) {
-        return;
-    }
-    sink->Finish();
-    if (discard) {
-        if (const std::optional<std::string> path = sink->Path()) {
-            DeletePartialOutput(*path);
+    if (sink) {
+        sink->Finish();
+        if (!discard) {
+            if (outputTarget) {
+                outputTarget->Keep();
+            }
+        } else if (const std::optional<std::string> path = sink->Path()) {
+            OutputTarget::RemovePartial(*path);
         }
+        sink.reset();
     }
-    sink.reset();
-}
-
-// Only an ordinary file holds partial output. An output named as a device or a pipe (/dev/null,
-// /dev/stdout) is not ours to remove, least of all when running with the rights to do so.
-void FlvAudioExtractor::DeletePartialOutput(const std::string& path)
-{
-    std::error_code ignored;
-    if (fs::is_regular_file(fs::status(path, ignored))) {
-        fs::remove(path, ignored);
-    }
+    outputTarget.reset();
 }
 
 } // namespace Quintrel::VideoDownload::Audio

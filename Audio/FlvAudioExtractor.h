@@ -11,6 +11,7 @@
 namespace Quintrel::VideoDownload::Audio {
 
 class BufferedInputFile;
+class OutputTarget;
 
 // Called with the proposed output path; may replace it. True writes the audio to the path it leaves,
 // false writes no audio at all.
@@ -21,7 +22,7 @@ using OutputPathCallback = std::function<bool(std::string& destPath)>;
 // reported in WarningTexts and dropped.
 class FlvAudioExtractor {
 public:
-    // Opens the file at once; failing to open it throws.
+    // Opens the file at once; failing to open it, or a path that names no ordinary file, throws.
     explicit FlvAudioExtractor(const std::string& sourcePath);
     virtual ~FlvAudioExtractor();
     FlvAudioExtractor(const FlvAudioExtractor&) = delete;
@@ -38,8 +39,10 @@ public:
     // source file itself, and UnsupportedAacStreamError for AAC audio that ADTS cannot carry.
     void RunExtraction(OutputPathCallback callback);
 
-    // Closes the input and discards a sink that is still held (a failed extraction's output).
-    // May throw when finishing that sink fails; safe to call more than once.
+    // Closes the input and discards a sink that is still held (a failed extraction's output): its
+    // file is deleted, and a file it was to replace is put back. A confirmed path that is a link
+    // is written, kept and cleaned up at the file it leads to; the link stays. May throw when
+    // finishing that sink fails; safe to call more than once.
     void Dispose();
 
 private:
@@ -63,7 +66,6 @@ private:
     bool ConfirmOutputPath(std::string& path);
     void RequireOutputIsNotSource(const std::string& path) const;
     void ReleaseSink(bool discard);
-    static void DeletePartialOutput(const std::string& path);
 
     std::string sourcePath;
     std::string destinationFolder;
@@ -73,6 +75,8 @@ private:
     std::int64_t position = 0;
     std::int64_t inputLength = 0;
     std::unique_ptr<IAudioSink> sink;
+    // The file behind the confirmed output path, while a sink writes it.
+    std::unique_ptr<OutputTarget> outputTarget;
     bool hasAudioOutput = false;
     std::vector<std::string> warningTexts;
 };

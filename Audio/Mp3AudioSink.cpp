@@ -136,23 +136,31 @@ void Mp3AudioSink::NoteAudioFrame(const FrameHeader& header, std::uint32_t rawHe
 }
 
 // Only the first change counts: it adds the placeholder while output is held, and otherwise the
-// one late warning, unless the stream brought its own Xing frame.
+// one warning, unless the stream brought its own Xing frame. An output that cannot be overwritten
+// (a pipe) never gets the placeholder, since Finish could not fill it in.
 void Mp3AudioSink::NoteBitRateChange()
 {
     bitRateVaries = true;
     if (streamHasXingFrame) {
         return;
     }
-    if (holdOutput) {
+    if (!holdOutput) {
+        Warn("changes its bit rate only after its first 64 KiB, too late to add a VBR header");
+    } else if (!output.CanOverwrite()) {
+        holdOutput = false;
+        Warn("changes its bit rate, but its output cannot be rewritten at the start, so it has no VBR "
+             "header");
+    } else {
         EmitXingFrame(false);
         placeholderWritten = true;
         holdOutput = false;
-    } else {
-        warningTexts.push_back("The MP3 audio in \"" + outputPath
-                               + "\" changes its bit rate only after its first 64 KiB, too late to add "
-                                 "a VBR header, so players may show a wrong length and seek "
-                                 "imprecisely in it.");
     }
+}
+
+void Mp3AudioSink::Warn(const std::string& reason)
+{
+    warningTexts.push_back("The MP3 audio in \"" + outputPath + "\" " + reason
+                           + ", so players may show a wrong length and seek imprecisely in it.");
 }
 
 // The placeholder holds the header frame's place at file offset 0, since nothing has been written

@@ -8,7 +8,7 @@ namespace Quintrel::VideoDownload::Audio {
 // Writes MP3 audio unchanged, and puts a Xing VBR header frame in front when the bit rate changes
 // within the first 64 KiB. To do that without moving data it holds the first 64 KiB back; the
 // header frame is written as zeros at once and filled in by Finish. A bit-rate change noticed later
-// only adds a warning to the shared list.
+// only adds a warning to the shared list, and so does any change when the output is a pipe.
 class Mp3AudioSink final : public IAudioSink {
 public:
     // Creates (or empties) the output file; appends its warnings to `warningTexts`.
@@ -35,6 +35,7 @@ private:
                      const FrameHeader& header) const;
     void NoteAudioFrame(const FrameHeader& header, std::uint32_t rawHeader, int bitRate, int sampleRate);
     void NoteBitRateChange();
+    void Warn(const std::string& reason);
     void EmitXingFrame(bool final);
     std::vector<std::uint8_t> BuildXingFrame() const;
     std::uint32_t XingFrameHeader() const;

@@ -3,6 +3,7 @@
 #include "Audio/NotAnFlvFileError.h"
 #include "Audio/UnsupportedAacStreamError.h"
 #include "tests/support/FlvStreamBuilder.h"
+#include "Deadline.h"
 #include "RecordingAudioSink.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TemporaryFolder.h"
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <stdexcept>
 
@@ -515,7 +517,7 @@ TEST_F(FlvAudioExtractorTest, AFinishThatFailsInDisposalIsReportedAndKeepsTheOut
     EXPECT_FALSE(std::filesystem::exists(output));
 }
 
-TEST_F(FlvAudioExtractorTest, ReportsAnInputThatCannotBeOpenedOrRead)
+TEST_F(FlvAudioExtractorTest, ReportsAnInputThatCannotBeOpened)
 {
     const std::string missing = folder.File("missing.flv");
     try {
@@ -524,14 +526,170 @@ TEST_F(FlvAudioExtractorTest, ReportsAnInputThatCannotBeOpenedOrRead)
     } catch (const AudioFileError& error) {
         EXPECT_TRUE(Contains(error.what(), "\"" + missing + "\"")) << error.what();
     }
+}
 
-    const std::string directory = folder.File("not a file.flv");
-    std::filesystem::create_directory(directory);
-    FlvAudioExtractor extractor(directory);
+struct NotAFileCase {
+    const char* name;
+    // Makes the input and returns its path; descriptors it opens are closed after the case.
+    std::function<std::string(const TemporaryFolder&, std::vector<int>&)> make;
+    const char* kind;
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FlvInputNotAFile : public FlvAudioExtractorTest, public testing::WithParamInterface<NotAFileCase> {
+protected:
+    void TearDown() override
+    {
+        for (int descriptor : descriptors) {
+            close(descriptor);
+        }
+    }
+
+    std::vector<int> descriptors;
+};
+
+TEST_P(FlvInputNotAFile, IsRefusedAtOnceNamingWhatItIs)
+{
+    const std::string input = GetParam().make(folder, descriptors);
+    const Deadline deadline(10);
     try {
-        extractor.RunExtraction(Accept());
-        FAIL() << "no error";
+        FlvAudioExtractor extractor(input);
+        FAIL() << "accepted";
     } catch (const AudioFileError& error) {
-        EXPECT_TRUE(Contains(error.what(), "\"" + directory + "\"")) << error.what();
+        EXPECT_TRUE(Contains(error.what(), "\"" + input + "\"")) << error.what();
+        EXPECT_TRUE(Contains(error.what(), std::string("not an ordinary file but ") + GetParam().kind))
+            << error.what();
     }
 }
+
+std::string MakeFifo(const TemporaryFolder& folder)
+{
+    const std::string path = folder.File("stream.flv");
+    if (mkfifo(path.c_str(), 0600) != 0) {
+        throw std::runtime_error("Cannot make a FIFO for a test.");
+    }
+    return path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FlvInputNotAFile,
+    testing::Values(
+        NotAFileCase{"Folder",
+                     [](const TemporaryFolder& folder, std::vector<int>&) {
+                         const std::string path = folder.File("not a file.flv");
+                         std::filesystem::create_directory(path);
+                         return path;
+                     },
+                     "a folder"},
+        // Opening a FIFO for reading waits until someone opens it for writing.
+        NotAFileCase{"PipeWithoutWriter",
+                     [](const TemporaryFolder& folder, std::vector<int>&) { return MakeFifo(folder); },
+                     "a pipe"},
+        NotAFileCase{"PipeWithWriter",
+                     [](const TemporaryFolder& folder, std::vector<int>& descriptors) {
+                         const std::string path = MakeFifo(folder);
+                         descriptors.push_back(open(path.c_str(), O_RDWR | O_NONBLOCK));
+                         return path;
+                     },
+                     "a pipe"},
+        NotAFileCase{"Device", [](const TemporaryFolder&, std::vector<int>&) { return std::string("/dev/zero"); },
+                     "a device"}),
+    [](const testing::TestParamInfo<NotAFileCase>& info) { return info.param.name; });
+
+namespace {
+
+// AAC LC at 44100 Hz, stereo, one raw frame of 100 bytes; optionally followed by a configuration
+// with object type 5, which fails the extraction after its first frame was written.
+Bytes AacStream(bool failsAfterTheFirstFrame)
+{
+    Bytes frame = Pattern(101, 4);
+    frame[0] = 0x01;
+    FlvStreamBuilder flv;
+    flv.AudioTag(FlvStreamBuilder::Aac, {0x00, 0x12, 0x10}).AudioTag(FlvStreamBuilder::Aac, frame);
+    if (failsAfterTheFirstFrame) {
+        flv.AudioTag(FlvStreamBuilder::Aac, {0x00, 0x2A, 0x10});
+    }
+    return flv.Bytes();
+}
+
+Bytes AacStreamAsAdts()
+{
+    Bytes adts = {0xFF, 0xF1, 0x50, 0x80, 0x0D, 0x7F, 0xFC};
+    const Bytes payload = Pattern(101, 4);
+    adts.insert(adts.end(), payload.begin() + 1, payload.end());
+    return adts;
+}
+
+const Bytes previousContent = {'o', 'l', 'd'};
+
+} // namespace
+
+TEST_F(FlvAudioExtractorTest, AFailedExtractionPutsBackTheFileItWasToReplace)
+{
+    WriteFileBytes(folder.File("video.aac"), previousContent);
+    FlvAudioExtractor extractor(WriteSource(AacStream(true)));
+    EXPECT_THROW(extractor.RunExtraction(Accept()), UnsupportedAacStreamError);
+    extractor.Dispose();
+    EXPECT_EQ(ReadFileBytes(folder.File("video.aac")), previousContent);
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"video.aac", "video.flv"}));
+}
+
+struct LinkCase {
+    const char* name;
+    bool targetExists;
+    bool extractionFails;
+};
+
+void PrintTo(const LinkCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FlvOutputThroughALink : public FlvAudioExtractorTest, public testing::WithParamInterface<LinkCase> {};
+
+// The confirmed path is a link; what is written, replaced or cleaned up is the file it leads to.
+TEST_P(FlvOutputThroughALink, WritesItsTargetAndNeverRemovesTheLink)
+{
+    const LinkCase& c = GetParam();
+    const std::string link = folder.File("link.aac");
+    const std::string target = folder.File("real.aac");
+    std::filesystem::create_symlink("real.aac", link);
+    if (c.targetExists) {
+        WriteFileBytes(target, previousContent);
+    }
+    const std::string source = WriteSource(AacStream(c.extractionFails));
+
+    FlvAudioExtractor extractor(source);
+    if (c.extractionFails) {
+        EXPECT_THROW(extractor.RunExtraction(ReplaceWith(link)), UnsupportedAacStreamError);
+    } else {
+        extractor.RunExtraction(ReplaceWith(link));
+    }
+    extractor.Dispose();
+
+    ASSERT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::read_symlink(link), "real.aac");
+    if (!c.extractionFails) {
+        EXPECT_EQ(ReadFileBytes(target), AacStreamAsAdts());
+    } else if (c.targetExists) {
+        EXPECT_EQ(ReadFileBytes(target), previousContent);
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(target));
+    }
+    std::vector<std::string> expectedFiles = {"link.aac", "video.flv"};
+    if (c.targetExists || !c.extractionFails) {
+        expectedFiles.insert(expectedFiles.begin() + 1, "real.aac");
+    }
+    EXPECT_EQ(folder.FileNames(), expectedFiles);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FlvOutputThroughALink,
+                         testing::Values(LinkCase{"ExistingTargetIsReplaced", true, false},
+                                         LinkCase{"ExistingTargetOutlivesAFailure", true, true},
+                                         LinkCase{"MissingTargetIsCreated", false, false},
+                                         LinkCase{"MissingTargetStaysMissingAfterAFailure", false, true}),
+                         [](const testing::TestParamInfo<LinkCase>& info) { return info.param.name; });

@@ -2,12 +2,18 @@
 #include "Audio/BigEndianBytes.h"
 #include "Audio/Mp3AudioSink.h"
 #include "Audio/XingTableOfContents.h"
+#include "Deadline.h"
 #include "MpegFrameBuilder.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 
@@ -216,6 +222,74 @@ TEST_P(Mp3HoldBack, DecidesBetweenHeaderAndLateWarningAt64KiB)
 INSTANTIATE_TEST_SUITE_P(Cases, Mp3HoldBack,
                          testing::Values(HoldBackCase{1000, true}, HoldBackCase{65535, true},
                                          HoldBackCase{65536, false}, HoldBackCase{200000, false}));
+
+struct GuardCase {
+    const char* name;
+    // The four header bytes of something that is no Layer III frame, and the length that the
+    // frame-length formula would give it if it were taken as one.
+    Bytes header;
+    std::size_t lengthIfTaken;
+};
+
+void PrintTo(const GuardCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class Mp3FrameGuard : public Mp3AudioSinkTest, public testing::WithParamInterface<GuardCase> {};
+
+// Taken as a frame, each bad header would either stop the scan from advancing, divide by a zero
+// sample rate, or lead the scan on to the 160 kbit/s frame behind it and so add a header frame.
+TEST_P(Mp3FrameGuard, EndsTheScanOfItsChunkBeforeALaterBitRateChange)
+{
+    const GuardCase& c = GetParam();
+    Bytes bad(c.lengthIfTaken, 0x55);
+    std::copy(c.header.begin(), c.header.end(), bad.begin());
+    const Chunks chunks = {Frame(128), Join({bad, Frame(160)}), Frame(128)};
+
+    // Short, because a scan that does not advance keeps adding frame starts.
+    const Deadline deadline(5);
+    EXPECT_EQ(Write(chunks), Concatenation(chunks));
+    EXPECT_TRUE(warnings.empty());
+}
+
+// MPEG-1 Layer III at 44100 Hz is FF FB 90 64; each row spoils one field of it.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Mp3FrameGuard,
+    testing::Values(GuardCase{"FreeFormatBitRate", {0xFF, 0xFB, 0x00, 0x64}, 417},
+                    GuardCase{"BitRateIndex15", {0xFF, 0xFB, 0xF0, 0x64}, 417},
+                    GuardCase{"SampleRateIndex3", {0xFF, 0xFB, 0x9C, 0x64}, 417},
+                    // Version id 1 would read the MPEG-2 bit rates and the MPEG-2.5 sample rates.
+                    GuardCase{"ReservedVersion", {0xFF, 0xEB, 0x90, 0x64}, 72 * 80000 / 11025},
+                    GuardCase{"LayerII", {0xFF, 0xFD, 0x90, 0x64}, 417}),
+    [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
+
+TEST_F(Mp3AudioSinkTest, IntoAPipeWritesNoHeaderFrameAndWarnsOnceThatItIsMissing)
+{
+    const std::string pipe = folder.File("player");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    // Small enough for the pipe's buffer, so that nothing needs to read while the sink writes.
+    Chunks chunks(20, Frame(128));
+    chunks.push_back(Frame(160));
+    chunks.insert(chunks.end(), {Frame(192), Frame(128)});
+    {
+        Mp3AudioSink sink(pipe, warnings);
+        for (const Bytes& chunk : chunks) {
+            sink.WriteChunk(chunk, 0);
+        }
+        EXPECT_NO_THROW(sink.Finish());
+    }
+    Bytes received(65536);
+    const ssize_t count = read(reader, received.data(), received.size());
+    close(reader);
+    received.resize(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+
+    EXPECT_EQ(received, Concatenation(chunks));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("\"" + pipe + "\""), std::string::npos) << warnings[0];
+}
 
 TEST_F(Mp3AudioSinkTest, WarnsOnceWhenARealStreamChangesItsBitRateAfter64KiB)
 {
