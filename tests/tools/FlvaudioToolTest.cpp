@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -89,6 +90,15 @@ Bytes BadAacFlv()
         .Bytes();
 }
 
+// Bit rates whose first change lies well inside the first 64 KiB, so that a file gets a header frame.
+std::vector<std::uint8_t> EarlyVariableBitRates()
+{
+    std::vector<std::uint8_t> bitRates(20, Kbit128);
+    bitRates.push_back(Kbit160);
+    bitRates.insert(bitRates.end(), 20, Kbit128);
+    return bitRates;
+}
+
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -121,7 +131,8 @@ TEST_P(FlvaudioTool, ExitsWithItsStatusAndLeavesTheExpectedFiles)
 {
     const ToolCase& toolCase = GetParam();
     TemporaryFolder folder;
-    std::vector<std::string> argv{FLVAUDIO_PATH};
+    // A tool that blocks fails its case after a minute instead of stalling the run.
+    std::vector<std::string> argv{"timeout", "60", FLVAUDIO_PATH};
     for (std::string& argument : toolCase.prepare(folder))
         argv.push_back(std::move(argument));
 
@@ -172,6 +183,11 @@ void ExpectDeviceKept(const TemporaryFolder& folder, const ProcessResult&)
 void ExpectOnlyFiles(const TemporaryFolder& folder, const Names& names)
 {
     EXPECT_EQ(folder.FileNames(), names);
+}
+
+void ExpectStandardOutputIs(const ProcessResult& result, const Bytes& audio)
+{
+    EXPECT_EQ(Bytes(result.standardOutput.begin(), result.standardOutput.end()), audio);
 }
 
 void ExpectUsageOnStderr(const TemporaryFolder& folder, const ProcessResult& result)
@@ -300,6 +316,107 @@ const ToolCase toolCases[] = {
          return args;
      },
      Failed, ExpectDeviceKept},
+    {"FailureThroughALinkKeepsTheLinkAndItsTarget",
+     [](const TemporaryFolder& folder) {
+         WriteFileBytes(folder.File("real.aac"), {'k', 'e', 'e', 'p'});
+         std::filesystem::create_symlink(folder.File("real.aac"), folder.File("link.aac"));
+         auto args = WriteInput(folder, "bad.flv", BadAacFlv());
+         args.insert(args.begin(), {"-f", "-o", folder.File("link.aac")});
+         return args;
+     },
+     Failed,
+     [](const TemporaryFolder& folder, const ProcessResult&) {
+         EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link.aac")));
+         EXPECT_EQ(ReadFileBytes(folder.File("real.aac")), (Bytes{'k', 'e', 'e', 'p'}));
+         ExpectOnlyFiles(folder, {"bad.flv", "link.aac", "real.aac"});
+     }},
+    {"OutputThroughALinkWritesItsTarget",
+     [](const TemporaryFolder& folder) {
+         WriteFileBytes(folder.File("real.mp3"), {'o', 'l', 'd'});
+         std::filesystem::create_symlink("real.mp3", folder.File("link.mp3"));
+         auto args = WriteInput(folder, "song.flv", CbrMp3Flv());
+         args.insert(args.begin(), {"-f", "-o", folder.File("link.mp3")});
+         return args;
+     },
+     Written,
+     [](const TemporaryFolder& folder, const ProcessResult& result) {
+         Bytes expected;
+         CbrMp3Flv(expected);
+         EXPECT_EQ(result.standardOutput, folder.File("link.mp3") + "\n");
+         EXPECT_EQ(std::filesystem::read_symlink(folder.File("link.mp3")), "real.mp3");
+         EXPECT_EQ(ReadFileBytes(folder.File("real.mp3")), expected);
+         ExpectOnlyFiles(folder, {"link.mp3", "real.mp3", "song.flv"});
+     }},
+    {"FailureKeepsTheFileItWasToReplace",
+     [](const TemporaryFolder& folder) {
+         WriteFileBytes(folder.File("bad.aac"), {'o', 'l', 'd'});
+         auto args = WriteInput(folder, "bad.flv", BadAacFlv());
+         args.insert(args.begin(), "-f");
+         return args;
+     },
+     Failed,
+     [](const TemporaryFolder& folder, const ProcessResult&) {
+         EXPECT_EQ(ReadFileBytes(folder.File("bad.aac")), (Bytes{'o', 'l', 'd'}));
+         ExpectOnlyFiles(folder, {"bad.aac", "bad.flv"});
+     }},
+    {"DashWritesOnlyTheAudioToStandardOutput",
+     [](const TemporaryFolder& folder) {
+         Bytes ignored;
+         auto args = WriteInput(folder, "clip.flv", AacFlv(ignored));
+         args.insert(args.begin(), {"-o", "-"});
+         return args;
+     },
+     Written,
+     [](const TemporaryFolder& folder, const ProcessResult& result) {
+         Bytes expected;
+         AacFlv(expected);
+         ExpectStandardOutputIs(result, expected);
+         EXPECT_EQ(result.standardError, "");
+         ExpectOnlyFiles(folder, {"clip.flv"});
+     }},
+    {"DevStdoutGetsOnlyTheAudio",
+     [](const TemporaryFolder& folder) {
+         auto args = WriteInput(folder, "song.flv", CbrMp3Flv());
+         args.insert(args.begin(), {"-f", "-o", "/dev/stdout"});
+         return args;
+     },
+     Written,
+     [](const TemporaryFolder& folder, const ProcessResult& result) {
+         Bytes expected;
+         CbrMp3Flv(expected);
+         ExpectStandardOutputIs(result, expected);
+         EXPECT_EQ(result.standardError, "");
+         ExpectOnlyFiles(folder, {"song.flv"});
+     }},
+    {"VariableBitRateMp3IntoAPipeIsCompleteWithOneWarning",
+     [](const TemporaryFolder& folder) {
+         Bytes ignored;
+         auto args = WriteInput(folder, "vbr.flv", Mp3Flv(EarlyVariableBitRates(), ignored).Bytes());
+         args.insert(args.begin(), {"-o", "-"});
+         return args;
+     },
+     Written,
+     [](const TemporaryFolder&, const ProcessResult& result) {
+         Bytes expected;
+         Mp3Flv(EarlyVariableBitRates(), expected);
+         ExpectStandardOutputIs(result, expected);
+         const auto lines = Lines(result.standardError);
+         ASSERT_EQ(lines.size(), 1u) << result.standardError;
+         EXPECT_EQ(lines[0].rfind("flvaudio: warning: ", 0), 0u);
+     }},
+    {"PipeAsInputIsRefusedWithoutWaitingForAWriter",
+     [](const TemporaryFolder& folder) {
+         if (mkfifo(folder.File("stream.flv").c_str(), 0600) != 0)
+             throw std::runtime_error("Cannot make a FIFO for a test.");
+         return std::vector<std::string>{folder.File("stream.flv")};
+     },
+     Failed,
+     [](const TemporaryFolder& folder, const ProcessResult& result) {
+         EXPECT_NE(result.standardError.find("\"" + folder.File("stream.flv") + "\""), std::string::npos)
+             << result.standardError;
+         EXPECT_NE(result.standardError.find("not an ordinary file"), std::string::npos) << result.standardError;
+         ExpectOnlyFiles(folder, {"stream.flv"});
+     }},
     {"OutputInAMissingFolderFails",
      [](const TemporaryFolder& folder) {
          auto args = WriteInput(folder, "song.flv", CbrMp3Flv());

@@ -4,9 +4,7 @@
 #include "tools/flvaudio/ConsoleReport.h"
 
 #include <exception>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace Quintrel::VideoDownload::Tools {
 
@@ -59,20 +57,9 @@ void AudioExtractionRun::DiscardOutput(FlvAudioExtractor& extractor)
     try {
         extractor.Dispose();
     } catch (const std::exception&) {
-        // The sink could not be finished, so the extractor kept its file; the first failure is the
-        // one worth reporting.
-        RemoveConfirmedOutput();
+        // The sink could not be finished, so the extractor kept its file for now; its destructor
+        // disposes once more and cleans up. The first failure is the one worth reporting.
     }
-}
-
-void AudioExtractionRun::RemoveConfirmedOutput()
-{
-    if (!outputPolicy.ConfirmedPath())
-        return;
-    // Output sent to a device (-o /dev/null) is no partial file, and the device is not ours to remove.
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(std::filesystem::status(*outputPolicy.ConfirmedPath(), ignored)))
-        std::filesystem::remove(*outputPolicy.ConfirmedPath(), ignored);
 }
 
 ExitStatus AudioExtractionRun::Outcome(ConsoleReport& report) const
@@ -82,7 +69,9 @@ ExitStatus AudioExtractionRun::Outcome(ConsoleReport& report) const
         return ExitStatus::Failure;
     }
     if (hasAudioOutput) {
-        report.Written(*outputPolicy.ConfirmedPath());
+        // Standard output carries the audio and nothing else.
+        if (!outputPolicy.ToStandardOutput())
+            report.Written(*outputPolicy.ConfirmedPath());
         return ExitStatus::AudioWritten;
     }
     if (warnings.empty())

@@ -27,7 +27,6 @@ private:
     void Extract();
     void Run(Audio::FlvAudioExtractor& extractor);
     void DiscardOutput(Audio::FlvAudioExtractor& extractor);
-    void RemoveConfirmedOutput();
     ExitStatus Outcome(ConsoleReport& report) const;
 
     std::string inputPath;

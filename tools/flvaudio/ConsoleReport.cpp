@@ -35,7 +35,7 @@ void ConsoleReport::Help()
     out << CommandLine::UsageLine() << "\n\n"
         << "Writes the audio track of an FLV file to an MP3 or AAC (ADTS) file, without re-encoding.\n"
         << "The output goes beside the input, named after it, unless -o names it.\n\n"
-        << "  -o OUTPUT  write the audio to OUTPUT\n"
+        << "  -o OUTPUT  write the audio to OUTPUT; - writes it to standard output\n"
         << "  -f         overwrite an existing output file\n"
         << "  -h         show this help\n\n"
         << "Exit status: 0 audio written, 1 failure, 2 usage error, 3 no audio that can be written.\n"

@@ -1,9 +1,18 @@
 #include "tools/flvaudio/OutputPathPolicy.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace Quintrel::VideoDownload::Tools {
+
+namespace {
+
+const std::string StandardOutputName = "-";
+const std::string StandardOutputPath = "/dev/stdout";
+
+} // namespace
 
 OutputPathPolicy::OutputPathPolicy(std::string inputPath, std::optional<std::string> outputPath,
                                    bool overwrite)
@@ -14,7 +23,10 @@ OutputPathPolicy::OutputPathPolicy(std::string inputPath, std::optional<std::str
 bool OutputPathPolicy::Confirm(std::string& destPath)
 {
     if (outputPath)
-        destPath = *outputPath;
+        destPath = *outputPath == StandardOutputName ? StandardOutputPath : *outputPath;
+    // Decided before the output is created: a file that standard output is redirected to is
+    // replaced by a new one, which no longer is standard output.
+    toStandardOutput = IsStandardOutput(destPath);
     refusal = RefusalFor(destPath);
     if (refusal)
         return false;
@@ -27,9 +39,23 @@ const std::optional<std::string>& OutputPathPolicy::ConfirmedPath() const
     return confirmedPath;
 }
 
+bool OutputPathPolicy::ToStandardOutput() const
+{
+    return toStandardOutput;
+}
+
 const std::optional<std::string>& OutputPathPolicy::Refusal() const
 {
     return refusal;
+}
+
+// By device and inode, since std::filesystem::equivalent refuses to compare pipes.
+bool OutputPathPolicy::IsStandardOutput(const std::string& path)
+{
+    struct stat output {};
+    struct stat standardOutput {};
+    return ::stat(path.c_str(), &output) == 0 && ::fstat(STDOUT_FILENO, &standardOutput) == 0
+           && output.st_dev == standardOutput.st_dev && output.st_ino == standardOutput.st_ino;
 }
 
 std::optional<std::string> OutputPathPolicy::RefusalFor(const std::string& path) const
@@ -39,7 +65,7 @@ std::optional<std::string> OutputPathPolicy::RefusalFor(const std::string& path)
     if (std::filesystem::equivalent(path, inputPath, error))
         return "The output file \"" + path + "\" is the input file itself; name another output with -o.";
     const bool exists = std::filesystem::exists(std::filesystem::symlink_status(path, error));
-    if (exists && !overwrite)
+    if (exists && !overwrite && outputPath != StandardOutputName)
         return "The output file \"" + path + "\" exists already; use -f to overwrite it.";
     return std::nullopt;
 }

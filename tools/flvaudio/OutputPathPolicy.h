@@ -6,8 +6,8 @@
 namespace Quintrel::VideoDownload::Tools {
 
 // Decides, as the extractor's output-path callback, where the audio goes: the proposed path or the
-// one given with -o; never over an existing file without -f, and never over the input itself.
-// A declined path leaves the reason in Refusal().
+// one given with -o, where "-" is standard output; never over an existing file without -f, and never
+// over the input itself. A declined path leaves the reason in Refusal().
 class OutputPathPolicy {
 public:
     OutputPathPolicy(std::string inputPath, std::optional<std::string> outputPath, bool overwrite);
@@ -16,15 +16,19 @@ public:
 
     // The path handed to the extractor, once confirmed.
     const std::optional<std::string>& ConfirmedPath() const;
+    // The confirmed path is the file or pipe that standard output goes to.
+    bool ToStandardOutput() const;
     const std::optional<std::string>& Refusal() const;
 
 private:
+    static bool IsStandardOutput(const std::string& path);
     std::optional<std::string> RefusalFor(const std::string& path) const;
 
     std::string inputPath;
     std::optional<std::string> outputPath;
     bool overwrite;
     std::optional<std::string> confirmedPath;
+    bool toStandardOutput = false;
     std::optional<std::string> refusal;
 };
 
