@@ -1,5 +1,6 @@
 #include "Host/Forms/Button.h"
 #include "Host/Forms/CaptionPanel.h"
+#include "Host/Forms/DockLayout.h"
 #include "Host/Forms/Label.h"
 #include "Host/Forms/TextBox.h"
 
@@ -40,6 +41,44 @@ TEST(Label, AutoSizeMakesRoomForTheImageBesideTheText)
     EXPECT_GE(label.width(), textOnly.width() + 27) << "the text moves right of the image";
     EXPECT_GE(label.height(), 27);
     EXPECT_EQ(label.indent(), 27 + 4);
+}
+
+TEST(Label, AutoSizeFollowsAFontSetAfterTheText)
+{
+    Label label;
+    label.SetAutoSize(true);
+    label.SetText(QStringLiteral("Step 2: download it"));
+    const QSize designFont = label.size();
+
+    QFont big = label.font();
+    big.setPixelSize(big.pixelSize() > 0 ? big.pixelSize() * 2 : 26);
+    label.setFont(big);
+
+    EXPECT_EQ(label.size(), label.sizeHint());
+    EXPECT_GT(label.width(), designFont.width());
+}
+
+TEST(DockLayout, AHiddenWidgetGivesItsRoomToTheOthers)
+{
+    QWidget form;
+    auto* layout = new DockLayout(&form);
+    auto* fill = new QWidget;
+    auto* top = new QWidget;
+    top->resize(100, 40);
+    layout->addWidget(fill, DockStyle::Fill);
+    layout->addWidget(top, DockStyle::Top);
+    form.resize(300, 200);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(fill->geometry(), QRect(0, 40, 300, 160));
+
+    top->hide();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(fill->geometry(), QRect(0, 0, 300, 200));
+
+    top->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    EXPECT_EQ(fill->geometry(), QRect(0, 40, 300, 160));
 }
 
 TEST(Button, ColourAndTextAlignmentReachTheStyle)

@@ -63,4 +63,19 @@ TEST(FormBase, ShowInTaskbarKeepsOrMakesAToolWindow)
     EXPECT_TRUE(form.isWindow());
 }
 
+// A progress window owned by the main window must stay a window of its own either way.
+TEST(FormBase, AFormWithAParentStaysAWindowWhateverItsTaskbarSetting)
+{
+    QWidget owner;
+    FormBase form(&owner);
+    form.SetShowInTaskbar(false);
+    EXPECT_TRUE(form.isWindow());
+    EXPECT_EQ(form.windowType(), Qt::Tool);
+
+    form.SetShowInTaskbar(true);
+    EXPECT_TRUE(form.isWindow());
+    EXPECT_EQ(form.windowType(), Qt::Window);
+    EXPECT_EQ(form.parentWidget(), &owner);
+}
+
 } // namespace

@@ -8,7 +8,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -53,6 +52,7 @@ TEST_P(MessageBoxTest, ShowsModallyOverTheActiveWindowUntilOkIsPressed)
         EXPECT_EQ(box->text(), QStringLiteral("The file is too small.\nNothing was saved."));
         EXPECT_EQ(box->windowTitle(), QStringLiteral("VideoDownload"));
         EXPECT_EQ(box->icon(), GetParam().expected);
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
         EXPECT_EQ(OwnerWindowOf(box), &owner);
         EXPECT_TRUE(box->isModal());
         if (QWidget* ok = box->button(QMessageBox::Ok)) {

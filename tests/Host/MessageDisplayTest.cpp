@@ -36,6 +36,7 @@ TEST_P(MessageDisplayTest, ShowsAModalBoxOwnedByTheActiveWindow)
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), expected.text);
+        EXPECT_EQ(box->textFormat(), Qt::PlainText) << "a reason or file name is never read as markup";
         EXPECT_EQ(box->windowTitle(), expected.caption);
         EXPECT_EQ(box->icon(), expected.icon);
         EXPECT_EQ(OwnerWindowOf(box), &owner);
@@ -52,6 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"MessageWithCaption",
                     [] { MessageDisplay::ShowMessage(QStringLiteral("Not a video page."), QStringLiteral("Address")); },
                     QStringLiteral("Not a video page."), QStringLiteral("Address"), QMessageBox::Information},
+        DisplayCase{"MarkupShownAsItIs",
+                    [] { MessageDisplay::ShowMessage(QStringLiteral("<b>This video is private.</b><br>")); },
+                    QStringLiteral("<b>This video is private.</b><br>"), QStringLiteral("VideoDownload"),
+                    QMessageBox::Information},
+        DisplayCase{"UnknownError",
+                    [] { MessageDisplay::ShowError(std::make_exception_ptr(42)); },
+                    QStringLiteral("An unknown error occurred. The last action may not have been completed."),
+                    QStringLiteral("VideoDownload"), QMessageBox::Critical},
+        DisplayCase{"ErrorFromAPointer",
+                    [] { MessageDisplay::ShowError(std::make_exception_ptr(std::runtime_error("Disk full."))); },
+                    QStringLiteral("Disk full."), QStringLiteral("VideoDownload"), QMessageBox::Critical},
         DisplayCase{"MessageWithoutCaption", [] { MessageDisplay::ShowMessage(QStringLiteral("Not a video page.")); },
                     QStringLiteral("Not a video page."), QStringLiteral("VideoDownload"), QMessageBox::Information},
         DisplayCase{"MessageWithEmptyCaption",

@@ -5,6 +5,7 @@
 #include "DialogOwnerProbe.h"
 #include "WindowLeakCheck.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -84,6 +85,10 @@ TEST_F(MessageServiceTest, ErrorShowsBothTextsAndTheObjectAsDetails)
         EXPECT_EQ(box->icon(), QMessageBox::Critical);
         EXPECT_EQ(box->text(), QStringLiteral("The output folder cannot be opened."));
         EXPECT_EQ(box->informativeText(), QStringLiteral("/music/new"));
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        const auto* informative = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+        ASSERT_NE(informative, nullptr);
+        EXPECT_EQ(informative->textFormat(), Qt::PlainText);
         EXPECT_EQ(box->detailedText(), QStringLiteral("No such folder"));
         Press(box, QMessageBox::Ok);
     });

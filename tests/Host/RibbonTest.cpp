@@ -85,6 +85,24 @@ TEST_F(RibbonTest, ShowsTheSelectedTabsHeaderTitleAndLogo)
     EXPECT_EQ(window.Find<QLabel>("title")->text(), QStringLiteral("Renamed"));
 }
 
+TEST_F(RibbonTest, ChangingATabKeepsTheSelectedTab)
+{
+    auto* second = new RibbonTab(window.ribbon);
+    second->SetText(QStringLiteral("History"));
+    second->SetTitle(QStringLiteral("Earlier downloads"));
+    window.ribbon->Tabs().Add(second);
+    Show();
+    auto* tabBar = window.ribbon->findChild<QTabBar*>();
+    tabBar->setCurrentIndex(1);
+    ASSERT_EQ(window.ribbon->SelectedTab(), second);
+
+    window.tab->SetText(QStringLiteral("Download now"));
+
+    EXPECT_EQ(tabBar->tabText(0), QStringLiteral("Download now"));
+    EXPECT_EQ(window.ribbon->SelectedTab(), second);
+    EXPECT_EQ(window.Find<QLabel>("title")->text(), QStringLiteral("Earlier downloads"));
+}
+
 TEST_F(RibbonTest, SettingsChangeWhatShows)
 {
     window.ribbon->SetQuickAccessToolbarPosition(RibbonQuickAccessToolbarPosition::BelowRibbon);
