@@ -1,0 +1,51 @@
+#include "TransferRecorder.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace Quintrel::VideoDownload::Core {
+
+TransferRecorder::TransferRecorder(WebClient& client)
+{
+    // Direct, so that a report made on another thread is seen there.
+    connect(&client, &WebClient::DownloadProgressChanged, this, [this](const DownloadProgressChangedEventArgs& e) {
+        CheckThread();
+        progressAfterCompletion = progressAfterCompletion || !completions.empty();
+        progress.push_back(e);
+        if (onProgress)
+            onProgress(e);
+    }, Qt::DirectConnection);
+    connect(&client, &WebClient::DownloadFileCompleted, this, [this](const AsyncCompletedEventArgs& e) {
+        CheckThread();
+        completions.push_back(e);
+        if (onCompletion)
+            onCompletion(e);
+    }, Qt::DirectConnection);
+}
+
+bool TransferRecorder::WaitForCompletion(int timeoutMilliseconds)
+{
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(timeoutMilliseconds);
+    while (completions.empty() && timer.isActive())
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    return !completions.empty();
+}
+
+void TransferRecorder::ProcessEventsFor(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void TransferRecorder::CheckThread()
+{
+    if (QThread::currentThread() != thread())
+        reportOnAnotherThread = true;
+}
+
+} // namespace Quintrel::VideoDownload::Core

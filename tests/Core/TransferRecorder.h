@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Core/WebClient.h"
+
+#include <QObject>
+#include <QThread>
+
+#include <functional>
+#include <vector>
+
+namespace Quintrel::VideoDownload::Core {
+
+// Records what a client reports, in order, and whether every report came on the recorder's thread.
+class TransferRecorder : public QObject {
+public:
+    explicit TransferRecorder(WebClient& client);
+
+    // Runs the event loop until a completion has come or the time is up; true when it came.
+    bool WaitForCompletion(int timeoutMilliseconds = 20'000);
+    // Runs the event loop for a while, so that anything still queued arrives.
+    static void ProcessEventsFor(int milliseconds);
+
+    std::vector<DownloadProgressChangedEventArgs> progress;
+    std::vector<AsyncCompletedEventArgs> completions;
+    bool reportOnAnotherThread = false;
+    bool progressAfterCompletion = false;
+    // Called after each progress report is recorded.
+    std::function<void(const DownloadProgressChangedEventArgs&)> onProgress;
+    // Called after the completion is recorded.
+    std::function<void(const AsyncCompletedEventArgs&)> onCompletion;
+
+private:
+    void CheckThread();
+};
+
+} // namespace Quintrel::VideoDownload::Core
