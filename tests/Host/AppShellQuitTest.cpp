@@ -2,7 +2,7 @@
 #include "Host/Widgets/TaskProgressWindow.h"
 #include "Host/Widgets/TaskSession.h"
 
-#include "WindowLeakCheck.h"
+#include "tests/support/WindowLeakCheck.h"
 
 #include <QApplication>
 #include <QPointer>

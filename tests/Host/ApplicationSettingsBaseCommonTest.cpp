@@ -1,5 +1,5 @@
 #include "Host/AppFramework/ApplicationSettingsBaseCommon.h"
-#include "QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QCoreApplication>
 #include <QDir>

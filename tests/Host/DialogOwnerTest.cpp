@@ -7,9 +7,9 @@
 #include "Host/Platform/SaveFileDialog.h"
 #include "Host/Widgets/WaitDialog.h"
 
-#include "DialogOwnerProbe.h"
-#include "ModalDialogDriver.h"
-#include "WindowLeakCheck.h"
+#include "tests/support/DialogOwnerProbe.h"
+#include "tests/support/ModalDialogDriver.h"
+#include "tests/support/WindowLeakCheck.h"
 
 #include <QAbstractButton>
 #include <QFileDialog>

@@ -4,8 +4,8 @@
 #include "Host/Forms/UserControl.h"
 #include "Host/Widgets/ClipboardMonitor.h"
 
-#include "ModalDialogDriver.h"
-#include "WindowLeakCheck.h"
+#include "tests/support/ModalDialogDriver.h"
+#include "tests/support/WindowLeakCheck.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #include "Host/Shell/ExplorerService.h"
 
-#include "OpenedUrlRecorder.h"
-#include "PrivateSessionBus.h"
-#include "StandInFileManager.h"
-#include "QStringPrinter.h"
+#include "tests/support/OpenedUrlRecorder.h"
+#include "tests/support/PrivateSessionBus.h"
+#include "tests/support/StandInFileManager.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QDBusConnection>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "Host/AppFramework/DialogService.h"
 
 #include "Host/AppFramework/FormViewModel.h"
-#include "ModalDialogDriver.h"
-#include "DialogOwnerProbe.h"
-#include "WindowLeakCheck.h"
+#include "tests/support/ModalDialogDriver.h"
+#include "tests/support/DialogOwnerProbe.h"
+#include "tests/support/WindowLeakCheck.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,5 +1,5 @@
 #include "Host/Framework/HttpUtility.h"
-#include "QStringPrinter.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
 

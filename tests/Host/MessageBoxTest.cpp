@@ -1,9 +1,9 @@
 #include "Host/Platform/MessageBox.h"
 
-#include "ModalWidgetWatcher.h"
-#include "DialogOwnerProbe.h"
-#include "QStringPrinter.h"
-#include "WindowLeakCheck.h"
+#include "tests/support/ModalWidgetWatcher.h"
+#include "tests/support/DialogOwnerProbe.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/WindowLeakCheck.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "Host/Forms/MessageDisplay.h"
 
-#include "ModalDialogDriver.h"
-#include "DialogOwnerProbe.h"
-#include "WindowLeakCheck.h"
+#include "tests/support/ModalDialogDriver.h"
+#include "tests/support/DialogOwnerProbe.h"
+#include "tests/support/WindowLeakCheck.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "Host/Platform/SaveFileDialog.h"
 
-#include "ModalWidgetWatcher.h"
-#include "QStringPrinter.h"
-#include "WindowLeakCheck.h"
+#include "tests/support/ModalWidgetWatcher.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/WindowLeakCheck.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "Host/AppFramework/AppShellForm.h"
 #include "Host/AppFramework/ApplicationSettingsBaseCommon.h"
 
-#include "ModalDialogDriver.h"
-#include "QStringPrinter.h"
-#include "WindowLeakCheck.h"
+#include "tests/support/ModalDialogDriver.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/WindowLeakCheck.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

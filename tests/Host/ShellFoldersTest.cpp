@@ -1,7 +1,7 @@
 #include "Host/Shell/ShellFolders.h"
 
-#include "OpenedUrlRecorder.h"
-#include "QStringPrinter.h"
+#include "tests/support/OpenedUrlRecorder.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QDir>
 #include <QFile>

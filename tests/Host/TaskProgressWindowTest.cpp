@@ -1,7 +1,7 @@
 #include "Host/Widgets/TaskProgressWindow.h"
 
 #include "RecordingTask.h"
-#include "WindowLeakCheck.h"
+#include "tests/support/WindowLeakCheck.h"
 
 #include <QLabel>
 #include <QPointer>

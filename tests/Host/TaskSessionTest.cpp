@@ -2,7 +2,7 @@
 
 #include "Host/Widgets/TaskProgressWindow.h"
 #include "RecordingTask.h"
-#include "WindowLeakCheck.h"
+#include "tests/support/WindowLeakCheck.h"
 
 #include <QLabel>
 #include <QPointer>

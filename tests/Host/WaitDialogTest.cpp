@@ -1,9 +1,9 @@
 #include "Host/Widgets/WaitDialog.h"
 
 #include "Host/Framework/UserCancelException.h"
-#include "ModalDialogDriver.h"
-#include "DialogOwnerProbe.h"
-#include "WindowLeakCheck.h"
+#include "tests/support/ModalDialogDriver.h"
+#include "tests/support/DialogOwnerProbe.h"
+#include "tests/support/WindowLeakCheck.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "ModalWidgetWatcher.h"
+#include "tests/support/ModalWidgetWatcher.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "OpenedUrlRecorder.h"
+#include "tests/support/OpenedUrlRecorder.h"
 
 #include <QDesktopServices>
 

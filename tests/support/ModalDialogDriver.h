@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModalWidgetWatcher.h"
+#include "tests/support/ModalWidgetWatcher.h"
 
 #include <QWidget>
 

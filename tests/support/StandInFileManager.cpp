@@ -1,4 +1,4 @@
-#include "StandInFileManager.h"
+#include "tests/support/StandInFileManager.h"
 
 #include <QDBusError>
 #include <QMutexLocker>
