@@ -20,6 +20,8 @@ QMessageBox::Icon ToQt(MessageBoxIcon icon)
     switch (icon) {
     case MessageBoxIcon::Error:
         return QMessageBox::Critical;
+    case MessageBoxIcon::Information:
+        return QMessageBox::Information;
     case MessageBoxIcon::None:
         break;
     }

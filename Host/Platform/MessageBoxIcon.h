@@ -6,6 +6,7 @@ namespace Platform {
 enum class MessageBoxIcon {
     None,
     Error,
+    Information,
 };
 
 } // namespace Platform

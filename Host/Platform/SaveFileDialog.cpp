@@ -14,11 +14,15 @@ namespace Platform {
 
 namespace {
 
-// Qt reads the patterns from the last parenthesised group, so a description that has parentheses
-// of its own ("MP4 video (720p)") still works.
+// Qt reads the patterns, separated by blanks, from the last parenthesised group, so a description
+// that has parentheses of its own ("MP4 video (720p)") still works, and one that already ends in
+// its patterns ("FLV 480p (*.flv)") is shown as it is.
 QString QtFilterText(const QString& description, const QStringList& patterns)
 {
-    return description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    const QString shown = QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    if (description.endsWith(shown))
+        return description;
+    return description + QLatin1Char(' ') + shown;
 }
 
 // "*.mp4" gives "mp4"; "*.*", "*" or "clip*.mp4" give none.

@@ -72,6 +72,7 @@ TEST_P(MessageBoxTest, ShowsModallyOverTheActiveWindowUntilOkIsPressed)
 
 INSTANTIATE_TEST_SUITE_P(Icons, MessageBoxTest,
                          ::testing::Values(IconCase{"Error", MessageBoxIcon::Error, QMessageBox::Critical},
+                                           IconCase{"Information", MessageBoxIcon::Information, QMessageBox::Information},
                                            IconCase{"None", MessageBoxIcon::None, QMessageBox::NoIcon}),
                          [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
 

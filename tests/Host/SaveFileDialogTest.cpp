@@ -126,6 +126,22 @@ TEST_F(SaveFileDialogTest, OffersEveryEntryAndPreselectsFilterIndex)
     EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
 }
 
+TEST_F(SaveFileDialogTest, DescriptionThatShowsItsPatternsIsNotGivenThemTwice)
+{
+    dialog.SetFilter(QStringLiteral("FLV 480p (*.flv)|*.flv|MPEG-4 (*.m4v *.mp4)|*.m4v;*.mp4|Clip (*.mp4)|*.webm"));
+    QStringList offered;
+    WhenDialogShown([&](QFileDialog* fileDialog) {
+        for (int item = 0; item < TypeBox(fileDialog)->count(); ++item)
+            offered.append(TypeBox(fileDialog)->itemText(item));
+        fileDialog->reject();
+    });
+
+    EXPECT_FALSE(dialog.ShowDialog(nullptr));
+
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("FLV 480p (*.flv)"), QStringLiteral("MPEG-4 (*.m4v *.mp4)"),
+                                    QStringLiteral("Clip (*.mp4) (*.webm)")}));
+}
+
 struct ExtensionCase {
     const char* name;
     QString filter;
