@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Host/Widgets/TaskSession.h"
+
+#include <memory>
+
+namespace Quintrel::VideoDownload::Presentation {
+
+class DownloadProgressWindow;
+class VideoDownloader;
+
+// A running or finished download as the user sees it in its own progress window. The task keeps
+// its job alive while the window is open; cancelling the task cancels the job's transfer.
+class DownloadTask : public Windows::Forms::Widgets::TaskSession {
+public:
+    DownloadTask() = default;
+
+    std::shared_ptr<VideoDownloader> Downloader;
+
+    // The task's window when it is a download window, otherwise null.
+    DownloadProgressWindow* ProgressWindow() const;
+    void SetProgressWindow(DownloadProgressWindow* window);
+
+    void Cancel() override;
+
+    // Shows the chosen file selected in the file browser.
+    void ShowInFolder();
+    // Opens the chosen file with the program the desktop associates with its type, and tells the
+    // user when it cannot: the file is gone, or nothing opens it.
+    void View();
+};
+
+} // namespace Quintrel::VideoDownload::Presentation

@@ -1,0 +1,70 @@
+#include "ProgressDetail.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Quintrel::VideoDownload::Presentation {
+
+namespace {
+
+constexpr qint64 ShownEveryMilliseconds = 250;
+constexpr double Kilo = 1000.0;
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("ProgressDetail", text);
+}
+
+} // namespace
+
+std::optional<QString> ProgressDetail::Update(qint64 bytesReceived, qint64 totalBytes)
+{
+    if (!sinceStart.isValid()) {
+        sinceStart.start();
+        return std::nullopt;
+    }
+    const bool finished = totalBytes > 0 && bytesReceived >= totalBytes;
+    if (sinceShown.isValid() && sinceShown.elapsed() < ShownEveryMilliseconds && !finished)
+        return std::nullopt;
+    sinceShown.start();
+    const double seconds = std::max<qint64>(1, sinceStart.elapsed()) / 1000.0;
+    return Format(bytesReceived, totalBytes, bytesReceived / seconds);
+}
+
+QString ProgressDetail::Format(qint64 bytesReceived, qint64 totalBytes, double bytesPerSecond)
+{
+    const QString speed = Translated("%1/s").arg(Size(bytesPerSecond));
+    if (totalBytes <= 0)
+        return Translated("%1, %2").arg(Size(bytesReceived), speed);
+    QString text = Translated("%1 of %2, %3").arg(Size(bytesReceived), Size(totalBytes), speed);
+    if (bytesPerSecond > 0 && bytesReceived < totalBytes)
+        text += Translated(", %1 left").arg(TimeLeft((totalBytes - bytesReceived) / bytesPerSecond));
+    return text;
+}
+
+QString ProgressDetail::Size(double bytes)
+{
+    const QLocale locale;
+    if (bytes < Kilo)
+        return Translated("%1 bytes").arg(locale.toString(qRound64(bytes)));
+    if (bytes < Kilo * Kilo)
+        return Translated("%1 kB").arg(locale.toString(bytes / Kilo, 'f', 1));
+    if (bytes < Kilo * Kilo * Kilo)
+        return Translated("%1 MB").arg(locale.toString(bytes / (Kilo * Kilo), 'f', 1));
+    return Translated("%1 GB").arg(locale.toString(bytes / (Kilo * Kilo * Kilo), 'f', 2));
+}
+
+QString ProgressDetail::TimeLeft(double seconds)
+{
+    const qint64 whole = static_cast<qint64>(std::ceil(seconds));
+    if (whole < 60)
+        return Translated("%1 s").arg(whole);
+    if (whole < 3600)
+        return Translated("%1 min %2 s").arg(whole / 60).arg(whole % 60);
+    return Translated("%1 h %2 min").arg(whole / 3600).arg(whole % 3600 / 60);
+}
+
+} // namespace Quintrel::VideoDownload::Presentation

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <optional>
+
+namespace Quintrel::VideoDownload::Presentation {
+
+// The line under a download's progress: "12.4 MB of 48.0 MB, 3.1 MB/s, 12 s left", or the bytes and
+// the speed alone when the server sent no length. The speed is the average since the first report,
+// which keeps the time left steady; a new text is offered at most a few times a second.
+class ProgressDetail {
+public:
+    // The text for this report, or none while the last one shown is too recent to replace.
+    std::optional<QString> Update(qint64 bytesReceived, qint64 totalBytes);
+
+    static QString Format(qint64 bytesReceived, qint64 totalBytes, double bytesPerSecond);
+
+private:
+    static QString Size(double bytes);
+    static QString TimeLeft(double seconds);
+
+    QElapsedTimer sinceStart;
+    QElapsedTimer sinceShown;
+};
+
+} // namespace Quintrel::VideoDownload::Presentation

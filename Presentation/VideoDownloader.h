@@ -1,0 +1,111 @@
+#pragma once
+
+#include "Core/AsyncCompletedEventArgs.h"
+#include "Core/CookieWebClient.h"
+#include "Core/DownloadProgressChangedEventArgs.h"
+#include "Core/VideoInfo.h"
+#include "ProgressDetail.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QNetworkCookieJar;
+
+namespace Quintrel::VideoDownload::Presentation {
+
+class DownloadPanel;
+class DownloadTask;
+
+// One download, from the address the user pasted to the finished file: it looks the video up,
+// lets the user choose stream and file in one save dialog, transfers the stream in the background
+// with a progress window of its own and, in audio mode, takes the audio track out of the
+// downloaded FLV file. A job serves one start request; once its transfer runs, its task keeps it.
+// Create jobs with std::make_shared: the transfer's completion holds the job while it runs.
+class VideoDownloader : public QObject, public std::enable_shared_from_this<VideoDownloader> {
+    Q_OBJECT
+public:
+    VideoDownloader() = default;
+    ~VideoDownloader() override;
+
+    // Kept for every client of the process that is given it; no transfer uses it now.
+    static const std::shared_ptr<QNetworkCookieJar>& SharedCookies();
+    // The tasks whose transfer runs, in the order they were started.
+    static std::vector<std::shared_ptr<DownloadTask>>& ActiveTasks();
+    // Lets go of the process-wide state before the application object goes.
+    static void ReleaseSharedState();
+
+    bool AudioMode = false;
+    QString TempPath;
+    QString title;
+    std::optional<QString> TargetPath;
+    QPointer<Core::CookieWebClient> Client;
+    QPointer<DownloadPanel> Panel;
+
+    // True when the transfer was started; every failure before that is shown and gives false.
+    bool Download(QString address);
+    // Cancels the running transfer; its completion then cleans up. Nothing without a transfer.
+    void Cancel();
+    QString NormalizeAddress(QString address) const;
+    // Throws on failure, UserCancelException when the user cancels the wait.
+    void LoadVideoInfo(const QString& address);
+    // The save dialog's filter entry of a format code in a mode, or the empty text.
+    static QString GetFormatFilter(std::uint8_t itag, bool audio);
+
+signals:
+    void ProgressChanged(Quintrel::VideoDownload::Presentation::VideoDownloader* sender,
+                         const Quintrel::VideoDownload::Core::DownloadProgressChangedEventArgs& e);
+
+protected:
+    virtual void OnProgressChanged(const Core::DownloadProgressChangedEventArgs& e);
+
+private:
+    struct ExtractionOutcome {
+        bool wroteAudio = false;
+        QStringList warnings;
+    };
+
+    static QString RewriteToCanonical(const QString& address, QLatin1StringView fragment);
+    QWidget* Owner() const;
+    std::vector<Core::VideoStreamFormat> ModeFormats() const;
+    // The 1-based filter entry the user confirmed, or 0; sets TargetPath.
+    int ChooseTargetFile();
+    QString FormatFilter() const;
+    int PreselectedEntry() const;
+    Core::VideoStreamFormat ResolveEntry(int entry) const;
+    bool PrepareFiles();
+    bool StartTransfer(const Core::VideoStreamFormat& stream);
+    void StartClient(const Core::VideoStreamFormat& stream);
+    void ShowStartFailure(const std::exception_ptr& failure);
+
+    void OnTransferProgress(const Core::DownloadProgressChangedEventArgs& e);
+    void OnTransferCompleted(const Core::AsyncCompletedEventArgs& e);
+    void FinishTransfer();
+    // Shows why when no audio could be written; never throws.
+    ExtractionOutcome ExtractAudio(const QString& downloadedFile);
+    bool ProvideOutputPath(std::string& proposed);
+    void CompleteTask();
+
+    void DeleteFiles();
+    void DeleteTargetInAudioMode();
+    void RemoveFromActiveTasks();
+    void EndTask();
+    QString ErrorPrefix() const;
+    QString UserFileName() const;
+    QString UserText(const std::string& text) const;
+    QString UserMessage(const std::exception& failure) const;
+
+    std::optional<Core::VideoInfo> service;
+    std::weak_ptr<DownloadTask> downloadTask;
+    ProgressDetail progressDetail;
+};
+
+} // namespace Quintrel::VideoDownload::Presentation
