@@ -14,12 +14,16 @@ namespace Quintrel::VideoDownload::Audio {
 BufferedOutputFile::BufferedOutputFile(std::string path)
     : path(std::move(path)), buffer(BufferSize)
 {
-    descriptor = ::open(this->path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const bool standardOutput = this->path == StandardOutput;
+    descriptor = standardOutput ? ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0)
+                                : ::open(this->path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0) {
         throw AudioFileError("Could not create the file \"" + this->path
                              + "\": " + SystemErrorText::Describe(errno) + ".");
     }
-    canOverwrite = ::lseek(descriptor, 0, SEEK_CUR) >= 0;
+    // Standard output may be a file opened for appending, or one that held data before: its
+    // start is not ours to rewrite.
+    canOverwrite = !standardOutput && ::lseek(descriptor, 0, SEEK_CUR) >= 0;
 }
 
 BufferedOutputFile::~BufferedOutputFile()

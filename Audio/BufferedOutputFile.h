@@ -13,6 +13,9 @@ namespace Quintrel::VideoDownload::Audio {
 class BufferedOutputFile {
 public:
     static constexpr std::size_t BufferSize = 65536;
+    // Names the process's own standard output, which is written where the caller's redirection
+    // put it (appending after ">>"): never reopened, emptied or rewritten at its start.
+    static constexpr const char* StandardOutput = "/dev/stdout";
 
     // Creates the file, or empties an existing one.
     explicit BufferedOutputFile(std::string path);
@@ -21,7 +24,8 @@ public:
     BufferedOutputFile& operator=(const BufferedOutputFile&) = delete;
 
     const std::string& Path() const;
-    // False for a pipe or a terminal, where OverwriteAt cannot reach bytes written earlier.
+    // False for standard output, a pipe or a terminal, where OverwriteAt cannot reach bytes
+    // written earlier.
     bool CanOverwrite() const;
     void Write(const std::uint8_t* data, std::size_t count);
     void Write(const std::vector<std::uint8_t>& bytes);

@@ -1,6 +1,7 @@
 #include "OutputTarget.h"
 
 #include "AudioFileError.h"
+#include "BufferedOutputFile.h"
 #include "SystemErrorText.h"
 
 #include <cerrno>
@@ -59,11 +60,14 @@ void OutputTarget::RemovePartial(const std::string& path)
     }
 }
 
-// Devices and pipes are written through their name (/dev/stdout): the links leading to them, such
-// as those in /proc, do not name a file that could be created. A dangling link leads to the file
-// it would create.
+// Devices and pipes are written through their name: the links leading to them, such as those in
+// /proc, do not name a file that could be created. Standard output is written through its own
+// descriptor, whatever it leads to. A dangling link leads to the file it would create.
 std::string OutputTarget::Resolve(const std::string& path)
 {
+    if (path == BufferedOutputFile::StandardOutput) {
+        return path;
+    }
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (fs::exists(status) && !fs::is_regular_file(status)) {

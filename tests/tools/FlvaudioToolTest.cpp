@@ -513,4 +513,36 @@ const ToolCase toolCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, FlvaudioTool, testing::ValuesIn(toolCases),
                          [](const testing::TestParamInfo<ToolCase>& info) { return info.param.name; });
 
+// Where standard output goes is the shell's redirection: after ">>" the audio follows what the file
+// held, after ">" it starts the emptied file. Either way the tool writes through the descriptor it
+// was given and never rewrites the start, so a variable bit rate gives a warning, not a header.
+TEST(FlvaudioStandardOutput, RedirectedIntoAFileWritesOnlyWhereTheShellPointsIt)
+{
+    struct Redirection {
+        const char* name;
+        const char* operatorText;
+        Bytes before;
+    };
+    for (const Redirection& redirection : {Redirection{"append", ">>", {'k', 'e', 'e', 'p'}},
+                                           Redirection{"replace", ">", {}}}) {
+        SCOPED_TRACE(redirection.name);
+        TemporaryFolder folder;
+        Bytes audio;
+        const auto input = WriteInput(folder, "vbr.flv", Mp3Flv(EarlyVariableBitRates(), audio).Bytes());
+        WriteFileBytes(folder.File("all.mp3"), {'k', 'e', 'e', 'p'});
+        const std::string script = std::string("exec timeout 60 \"$0\" -o - \"$1\" ") + redirection.operatorText
+                                   + " \"$2\"";
+
+        const ProcessResult result =
+            ChildProcess::Run({"/bin/sh", "-c", script, FLVAUDIO_PATH, input[0], folder.File("all.mp3")});
+
+        EXPECT_EQ(result.exitCode, Written) << result.standardError;
+        Bytes expected = redirection.before;
+        expected.insert(expected.end(), audio.begin(), audio.end());
+        EXPECT_EQ(ReadFileBytes(folder.File("all.mp3")), expected);
+        EXPECT_EQ(Lines(result.standardError).size(), 1u) << result.standardError;
+        ExpectOnlyFiles(folder, {"all.mp3", "vbr.flv"});
+    }
+}
+
 } // namespace

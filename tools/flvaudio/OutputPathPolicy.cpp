@@ -1,5 +1,7 @@
 #include "tools/flvaudio/OutputPathPolicy.h"
 
+#include "Audio/BufferedOutputFile.h"
+
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -10,7 +12,6 @@ namespace Quintrel::VideoDownload::Tools {
 namespace {
 
 const std::string StandardOutputName = "-";
-const std::string StandardOutputPath = "/dev/stdout";
 
 } // namespace
 
@@ -23,9 +24,8 @@ OutputPathPolicy::OutputPathPolicy(std::string inputPath, std::optional<std::str
 bool OutputPathPolicy::Confirm(std::string& destPath)
 {
     if (outputPath)
-        destPath = *outputPath == StandardOutputName ? StandardOutputPath : *outputPath;
-    // Decided before the output is created: a file that standard output is redirected to is
-    // replaced by a new one, which no longer is standard output.
+        destPath = *outputPath == StandardOutputName ? Audio::BufferedOutputFile::StandardOutput : *outputPath;
+    // Decided before the output is created, so that the success line never goes into the audio.
     toStandardOutput = IsStandardOutput(destPath);
     refusal = RefusalFor(destPath);
     if (refusal)
