@@ -1,0 +1,291 @@
+#include "DownloadPanel.h"
+
+#include "Properties/Resources.h"
+#include "VideoAddressTexts.h"
+#include "VideoDownloader.h"
+
+#include "Host/Forms/Anchor.h"
+#include "Host/Forms/Button.h"
+#include "Host/Forms/CaptionPanel.h"
+#include "Host/Forms/DockLayout.h"
+#include "Host/Forms/ExceptionGuard.h"
+#include "Host/Forms/Label.h"
+#include "Host/Forms/SeparatorLine.h"
+#include "Host/Forms/TextBox.h"
+#include "Host/Platform/Application.h"
+#include "Host/Widgets/ClipboardMonitor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QMimeData>
+#include <QScopeGuard>
+
+namespace Quintrel::VideoDownload::Presentation {
+
+using namespace Windows::Forms;
+using Widgets::ClipboardChangedEventArgs;
+using Widgets::ClipboardMonitor;
+
+namespace {
+
+constexpr int AddressMaxLength = 500;
+constexpr qreal PanelPoints = 8.25;
+constexpr qreal StepPoints = 14.25;
+const QColor PanelColor(192, 211, 211);
+const QColor StepColor(66, 130, 196);
+const QColor HintColor(105, 105, 105);
+const QColor ButtonColor(Qt::yellow);
+
+// The family asked for when it is installed, otherwise the fallback at the same size.
+QFont FontOf(QLatin1StringView family, qreal points, const QString& fallback, QFont::Weight weight = QFont::Normal)
+{
+    QFont font{QString(family)};
+    font.setPointSizeF(points);
+    font.setWeight(weight);
+    if (QFontInfo(font).family() != family)
+        font.setFamily(fallback);
+    return font;
+}
+
+QFont UserInterfaceFont(qreal points, QFont::Weight weight = QFont::Normal)
+{
+    return FontOf(DownloadPanel::UserInterfaceFamily, points, QApplication::font().family(), weight);
+}
+
+QFont AddressFont(qreal points)
+{
+    return FontOf(DownloadPanel::AddressFamily, points, QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+}
+
+void Name(QWidget* control, const char* objectName, const QString& accessibleName)
+{
+    control->setObjectName(QLatin1String(objectName));
+    control->setAccessibleName(accessibleName);
+}
+
+Label* StepLabel(QWidget* parent, const char* objectName, const QString& text, const QRect& geometry,
+                 const QPixmap& badge)
+{
+    auto* label = new Label(parent);
+    Name(label, objectName, text);
+    label->setGeometry(geometry);
+    label->setFont(UserInterfaceFont(StepPoints));
+    label->SetForeColor(StepColor);
+    label->SetBackColor(Qt::transparent);
+    label->SetImage(badge);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->SetText(text);
+    label->SetAutoSize(true);
+    return label;
+}
+
+Button* ColoredButton(QWidget* parent, const char* objectName, const QString& text, const QRect& geometry,
+                      qreal points, const QPixmap& image)
+{
+    auto* button = new Button(parent);
+    Name(button, objectName, text);
+    button->setGeometry(geometry);
+    button->setFont(UserInterfaceFont(points));
+    button->SetColor(ButtonColor);
+    button->SetImage(image);
+    button->SetText(text);
+    return button;
+}
+
+std::optional<QString> ClipboardText()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    if (!data || !data->hasText())
+        return std::nullopt;
+    return data->text();
+}
+
+} // namespace
+
+DownloadPanel::DownloadPanel(QWidget* parent)
+    : UserControl(parent)
+{
+    BuildLayout();
+    ConnectHandlers();
+    ApplyFont();
+    ApplyScaling();
+    ApplyText();
+    TakeClipboardAddress();
+    ResetJob();
+}
+
+bool DownloadPanel::IsVideoAddress(const std::optional<QString>& text)
+{
+    return text && (text->contains(VideoAddressTexts::FirstMarker) || text->contains(VideoAddressTexts::SecondMarker));
+}
+
+void DownloadPanel::Activate()
+{
+    QWidget* form = window();
+    form->raise();
+    form->activateWindow();
+}
+
+void DownloadPanel::OnLoad()
+{
+    UserControl::OnLoad();
+    // Connected directly: the clipboard's content is handed over only for the call.
+    connect(&ClipboardMonitor::Instance(), &ClipboardMonitor::ClipboardChanged, this,
+            &DownloadPanel::OnClipboardChanged, Qt::DirectConnection);
+}
+
+void DownloadPanel::BuildLayout()
+{
+    setObjectName(QStringLiteral("downloadPanel"));
+    setAutoFillBackground(true);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, PanelColor);
+    setPalette(colors);
+    resize(656, 389);
+
+    captionPanel = new CaptionPanel(this);
+    const QString heading = tr("Download a video");
+    Name(captionPanel, "captionPanel", heading);
+    captionPanel->SetCaption(heading);
+    captionPanel->SetCaptionFont(UserInterfaceFont(15.75, QFont::Bold));
+    captionPanel->SetCaptionColor(Qt::white);
+    captionPanel->SetCornerRadius(8);
+    captionPanel->setGeometry(0, 0, 656, 389);
+    Layout()->addWidget(captionPanel, DockStyle::Fill);
+
+    BuildStepOne();
+    separatorLine = new SeparatorLine(captionPanel);
+    Name(separatorLine, "separatorLine", tr("Separator"));
+    separatorLine->setGeometry(12, 191, 632, 3);
+    Anchor::Set(separatorLine, AnchorStyle::Top | AnchorStyle::Left | AnchorStyle::Right);
+    BuildStepTwo();
+
+    setTabOrder(addressBox, pasteButton);
+    setTabOrder(pasteButton, videoButton);
+    setTabOrder(videoButton, audioButton);
+}
+
+void DownloadPanel::BuildStepOne()
+{
+    stepOneLabel = StepLabel(captionPanel, "stepOneLabel", tr("Copy or paste a video address"), QRect(26, 63, 362, 23),
+                             Properties::Resources::_1319867033_green01());
+
+    addressBox = new TextBox(captionPanel);
+    Name(addressBox, "addressBox", tr("Video address"));
+    addressBox->setGeometry(80, 99, 551, 26);
+    addressBox->setFont(AddressFont(12));
+    addressBox->SetMaxLength(AddressMaxLength);
+    Anchor::Set(addressBox, AnchorStyle::Top | AnchorStyle::Left | AnchorStyle::Right);
+
+    hintLabel = new Label(captionPanel);
+    const QString hint = tr("Copy a video address anywhere and it appears here.");
+    Name(hintLabel, "hintLabel", hint);
+    hintLabel->setGeometry(80, 130, 268, 13);
+    hintLabel->setFont(AddressFont(8));
+    hintLabel->SetForeColor(HintColor);
+    hintLabel->SetBackColor(Qt::transparent);
+    hintLabel->SetText(hint);
+    hintLabel->SetAutoSize(true);
+
+    pasteButton = ColoredButton(captionPanel, "pasteButton", tr("Paste"), QRect(523, 130, 108, 32), 10,
+                                Properties::Resources::edit_paste_7());
+    pasteButton->setContentsMargins(0, 0, 0, 0);
+    pasteButton->setToolTip(tr("Paste the address from the clipboard"));
+    Anchor::Set(pasteButton, AnchorStyle::Top | AnchorStyle::Right);
+}
+
+void DownloadPanel::BuildStepTwo()
+{
+    stepTwoLabel = StepLabel(captionPanel, "stepTwoLabel", tr("Download the video or its audio track"),
+                             QRect(26, 217, 451, 23), Properties::Resources::_1319867204_green02());
+    videoButton = ColoredButton(captionPanel, "videoButton", tr("Video"), QRect(127, 286, 187, 51), StepPoints,
+                                Properties::Resources::_1319866466_youtube());
+    videoButton->SetTextAlignment(Qt::AlignRight);
+    audioButton = ColoredButton(captionPanel, "audioButton", tr("Audio"), QRect(362, 286, 180, 51), StepPoints,
+                                Properties::Resources::_1319866567_audacity());
+    audioButton->SetTextAlignment(Qt::AlignRight);
+}
+
+void DownloadPanel::ConnectHandlers()
+{
+    const auto guarded = [this](void (DownloadPanel::*handler)()) {
+        return [this, handler] { ExceptionGuard::Run([this, handler] { (this->*handler)(); }, this); };
+    };
+    connect(pasteButton, &QPushButton::clicked, this, guarded(&DownloadPanel::OnPasteClick));
+    connect(videoButton, &QPushButton::clicked, this, guarded(&DownloadPanel::OnVideoClick));
+    connect(audioButton, &QPushButton::clicked, this, guarded(&DownloadPanel::OnAudioClick));
+}
+
+void DownloadPanel::ApplyFont()
+{
+    setFont(UserInterfaceFont(PanelPoints));
+}
+
+void DownloadPanel::ApplyScaling()
+{
+    SetAutoScaleMode(AutoScaleMode::Font);
+    SetAutoScaleDimensions({6, 13});
+}
+
+void DownloadPanel::ApplyText()
+{
+    SetText(tr("%1 (version %2)").arg(Platform::Application::ProductName(), Platform::Application::ProductVersion().left(3)));
+}
+
+void DownloadPanel::TakeClipboardAddress()
+{
+    const std::optional<QString> text = ClipboardText();
+    if (text && TakesAsAddress(text->trimmed()))
+        addressBox->SetText(text->trimmed());
+}
+
+void DownloadPanel::ResetJob()
+{
+    job = std::make_shared<VideoDownloader>();
+    job->Panel = this;
+}
+
+bool DownloadPanel::TakesAsAddress(const QString& trimmed) const
+{
+    // A longer text would be cut short by the box into a different address.
+    return IsVideoAddress(trimmed) && trimmed.size() <= addressBox->MaxLength();
+}
+
+void DownloadPanel::OnClipboardChanged(const ClipboardChangedEventArgs& e)
+{
+    if (busy || !e.DataObject() || !e.DataObject()->hasText())
+        return;
+    const QString text = e.DataObject()->text().trimmed();
+    if (!text.isEmpty() && TakesAsAddress(text))
+        addressBox->SetText(text);
+}
+
+void DownloadPanel::OnVideoClick()
+{
+    const QString address = addressBox->Text().trimmed();
+    busy = true;
+    // Whatever Download does, even when it throws, the panel ends ready for the next request.
+    const auto ready = qScopeGuard([this] {
+        busy = false;
+        ResetJob();
+    });
+    if (job->Download(address))
+        addressBox->clear();
+}
+
+void DownloadPanel::OnAudioClick()
+{
+    job->AudioMode = true;
+    OnVideoClick();
+}
+
+void DownloadPanel::OnPasteClick()
+{
+    addressBox->SetText(ClipboardText().value_or(QString()).trimmed());
+    if (addressBox->Text().isEmpty())
+        addressBox->setFocus();
+}
+
+} // namespace Quintrel::VideoDownload::Presentation
