@@ -3,6 +3,9 @@
 #include "ExceptionGuard.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace Quintrel::Windows::Forms {
 
@@ -45,6 +48,16 @@ void FormBase::SetShowInTaskbar(bool show)
     setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | (show ? Qt::Window : Qt::Tool));
 }
 
+FormStartPosition FormBase::StartPosition() const
+{
+    return startPosition;
+}
+
+void FormBase::SetStartPosition(FormStartPosition position)
+{
+    startPosition = position;
+}
+
 void FormBase::OnFormClosing(FormClosingEventArgs& e)
 {
     emit FormClosing(e);
@@ -65,6 +78,7 @@ void FormBase::showEvent(QShowEvent* event)
             DesignScaling::ScaleChildren(this, factor);
             resize(qRound(width() * factor.width()), qRound(height() * factor.height()));
         }
+        PlaceAtStart();
     }
     QWidget::showEvent(event);
     if (first)
@@ -77,6 +91,17 @@ void FormBase::closeEvent(QCloseEvent* event)
         QWidget::closeEvent(event);
     else
         event->ignore();
+}
+
+void FormBase::PlaceAtStart()
+{
+    if (startPosition != FormStartPosition::CenterScreen || !screen())
+        return;
+    const QRect area = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    // A form larger than the screen keeps its top left corner on it, so its caption can be reached.
+    move(std::max(area.left(), area.center().x() - frame.width() / 2),
+         std::max(area.top(), area.center().y() - frame.height() / 2));
 }
 
 bool FormBase::RunClosingStep()

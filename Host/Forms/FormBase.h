@@ -2,6 +2,7 @@
 
 #include "DesignScaling.h"
 #include "FormClosingEventArgs.h"
+#include "FormStartPosition.h"
 
 #include <QSizeF>
 #include <QWidget>
@@ -22,6 +23,8 @@ public:
     void SetAutoScaleDimensions(QSizeF dimensions);
     bool ShowInTaskbar() const;
     void SetShowInTaskbar(bool show);
+    FormStartPosition StartPosition() const;
+    void SetStartPosition(FormStartPosition position);
 
 signals:
     void FormClosing(Quintrel::Windows::Forms::FormClosingEventArgs& e);
@@ -40,7 +43,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void PlaceAtStart();
+
     DesignScaling scaling;
+    FormStartPosition startPosition = FormStartPosition::Manual;
     bool showInTaskbar = true;
     bool shown = false;
 };
