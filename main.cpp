@@ -1,21 +1,33 @@
 #include "Presentation/MainWindow.h"
 #include "Presentation/VideoDownloadAppContext.h"
+#include "Presentation/VideoDownloader.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 
-using Quintrel::VideoDownload::Presentation::MainWindow;
-using Quintrel::VideoDownload::Presentation::VideoDownloadAppContext;
+using namespace Quintrel::VideoDownload::Presentation;
+
+namespace {
+
+int RunMainWindow(QApplication& application)
+{
+    VideoDownloadAppContext context;
+    const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+    VideoDownloadAppContext::SetDefaultOutputFolder(downloads.isEmpty() ? std::nullopt : std::optional(downloads));
+    MainWindow window;
+    window.show();
+    return application.exec();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VideoDownload"));
     QApplication::setApplicationVersion(QStringLiteral(VIDEODOWNLOAD_VERSION));
-
-    VideoDownloadAppContext context;
-    VideoDownloadAppContext::SetDefaultOutputFolder(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
-    MainWindow window;
-    window.show();
-    return application.exec();
+    const int status = RunMainWindow(application);
+    // The downloads' shared state holds Qt objects, which must go before the application object.
+    VideoDownloader::ReleaseSharedState();
+    return status;
 }

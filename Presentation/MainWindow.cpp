@@ -1,55 +1,150 @@
 #include "MainWindow.h"
 
-#include "Host/AppFramework/CommandViewModel.h"
-#include "Host/Platform/Application.h"
+#include "DownloadPanel.h"
+#include "DownloadTask.h"
+#include "MainViewModel.h"
+#include "Properties/Resources.h"
+#include "VideoDownloader.h"
 
-#include <QScreen>
-#include <QStyle>
+#include "Host/AppFramework/MessageService.h"
+#include "Host/Forms/ContainerControl.h"
+#include "Host/Forms/DockLayout.h"
+#include "Host/Platform/Application.h"
+#include "Host/Ribbons/Ribbon.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace Quintrel::VideoDownload::Presentation {
 
 using namespace Windows::Forms;
 using namespace Windows::Forms::Ribbons;
 
+namespace {
+
+// Long enough for cancelled transfers to report back and remove their files, short enough that a
+// stuck one does not keep the user waiting for the window to go.
+constexpr int StopTimeoutMilliseconds = 10'000;
+constexpr int StopPollMilliseconds = 20;
+
+} // namespace
+
 MainWindow::MainWindow()
-    : AppShellForm(AppFramework::ViewModelAttribute::Of<AppFramework::CommandViewModel>())
+    : AppShellForm(AppFramework::ViewModelAttribute::Of<MainViewModel>())
     , ribbon(new Ribbon(this))
     , mainTab(new RibbonTab(ribbon))
     , contentPanel(new ContainerControl(this))
+    , downloadPanel(new DownloadPanel(contentPanel))
 {
     commandManager->BeginInit();
     viewModelBindingSource->BeginInit();
+    viewModelBindingSource->SetDataSourceType<MainViewModel>();
     BuildLayout();
     commandManager->EndInit();
     viewModelBindingSource->EndInit();
     mainTab->SetTitle(Platform::Application::ProductName());
+    mainTab->SetLogo(Properties::Resources::logo());
+}
+
+MainViewModel* MainWindow::ViewModel() const
+{
+    return qobject_cast<MainViewModel*>(AppShellForm::ViewModel());
+}
+
+void MainWindow::SetViewModel(MainViewModel* viewModel)
+{
+    AppShellForm::SetViewModel(viewModel);
+}
+
+void MainWindow::OnFormClosing(FormClosingEventArgs& e)
+{
+    const auto running = VideoDownloader::ActiveTasks().size();
+    if (running > 0 &&
+        !AppFramework::MessageService::Confirm(
+            tr("Downloads still running: %1.\nClosing cancels them and deletes their unfinished files. Close anyway?")
+                .arg(running),
+            this))
+        e.Cancel = true;
+    AppShellForm::OnFormClosing(e);
+    if (running > 0 && !e.Cancel)
+        StopRunningDownloads();
 }
 
 void MainWindow::BuildLayout()
 {
+    setObjectName(QStringLiteral("mainWindow"));
     resize(656, 525);
+    SetStartPosition(FormStartPosition::CenterScreen);
     SetAutoScaleMode(AutoScaleMode::Font);
     SetAutoScaleDimensions({6, 13});
     SetRibbonHelpButtonAppendStyle(RibbonHelpButtonAppendStyle::TextUnderIcon);
     SetRibbonTopMostButtonAppendStyle(RibbonTopMostButtonAppendStyle::IconOnly);
+    BuildRibbon();
+    BuildContent();
+    ShellLayout()->addWidget(contentPanel, DockStyle::Fill);
+    ShellLayout()->addWidget(ribbon, DockStyle::Top);
+    setWindowTitle(downloadPanel->Text());
+}
 
-    ribbon->resize(656, 115);
+void MainWindow::BuildRibbon()
+{
+    ribbon->setObjectName(QStringLiteral("ribbon"));
+    ribbon->setGeometry(0, 0, 656, 115);
     ribbon->SetWindowMode(RibbonWindowMode::Normal);
     ribbon->SetQuickAccessToolbarPosition(RibbonQuickAccessToolbarPosition::BelowRibbon);
     ribbon->SetQuickAccessToolbarVisible(false);
     ribbon->SetAllowMinimize(false);
     ribbon->SetTabSpacing(6);
     ribbon->SetText(tr("Ribbon"));
-    ribbon->ApplicationButton()->SetText(tr("VideoDownload"));
-    ribbon->ApplicationButton()->DropDownControl()->resize(527, 79);
+
+    RibbonApplicationButton* applicationButton = ribbon->ApplicationButton();
+    applicationButton->setObjectName(QStringLiteral("applicationButton"));
+    applicationButton->SetText(tr("Menu"));
+    applicationButton->setAccessibleName(tr("Menu"));
+    applicationButton->DropDownControl()->setGeometry(0, 0, 527, 79);
+
     mainTab->SetKey(QStringLiteral("mainTab"));
     mainTab->SetText(tr("Download"));
     ribbon->Tabs().Add(mainTab);
+}
 
+void MainWindow::BuildContent()
+{
+    contentPanel->setObjectName(QStringLiteral("contentPanel"));
+    contentPanel->setGeometry(0, 115, 656, 410);
     contentPanel->SetText(tr("Working area"));
-    ShellLayout()->addWidget(contentPanel, DockStyle::Fill);
-    ShellLayout()->addWidget(ribbon, DockStyle::Top);
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry()));
+    contentPanel->Layout()->addWidget(downloadPanel, DockStyle::Fill);
+
+    // Applied over what the panel chose for itself when it was built.
+    downloadPanel->setGeometry(0, 0, 656, 410);
+    QPalette colors = downloadPanel->palette();
+    colors.setColor(QPalette::Window, QColor(192, 211, 211));
+    downloadPanel->setPalette(colors);
+    QFont font{QString(DownloadPanel::UserInterfaceFamily)};
+    font.setPointSizeF(8.25);
+    downloadPanel->setFont(font);
+}
+
+void MainWindow::StopRunningDownloads()
+{
+    // A copy: a cancelled transfer may report back at once and leave the list while it is walked.
+    const std::vector<std::shared_ptr<DownloadTask>> running = VideoDownloader::ActiveTasks();
+    for (const auto& task : running)
+        task->Cancel();
+
+    if (VideoDownloader::ActiveTasks().empty())
+        return;
+    QEventLoop loop;
+    QTimer poll;
+    const QDeadlineTimer deadline(StopTimeoutMilliseconds);
+    connect(&poll, &QTimer::timeout, &loop, [&loop, &deadline] {
+        if (VideoDownloader::ActiveTasks().empty() || deadline.hasExpired())
+            loop.quit();
+    });
+    poll.start(StopPollMilliseconds);
+    // The window is on its way out: nothing the user does now should start anything in it.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace Quintrel::VideoDownload::Presentation

@@ -1,23 +1,46 @@
 #pragma once
 
 #include "Host/AppFramework/AppShellForm.h"
-#include "Host/Forms/ContainerControl.h"
-#include "Host/Ribbons/Ribbon.h"
+
+namespace Quintrel::Windows::Forms {
+class ContainerControl;
+namespace Ribbons {
+class Ribbon;
+class RibbonTab;
+} // namespace Ribbons
+} // namespace Quintrel::Windows::Forms
 
 namespace Quintrel::VideoDownload::Presentation {
 
-// The main window: a ribbon with the product's name above the working area.
+class DownloadPanel;
+class MainViewModel;
+
+// The main window: a ribbon with the product's name and logo above the download panel. Closing it
+// while downloads run asks first; when the user agrees, the downloads are cancelled and their
+// unfinished files removed before the window goes.
 class MainWindow : public AppFramework::AppShellForm {
     Q_OBJECT
 public:
     MainWindow();
 
+    // Null while the window holds a view model of another type.
+    MainViewModel* ViewModel() const;
+    void SetViewModel(MainViewModel* viewModel);
+
+protected:
+    void OnFormClosing(Windows::Forms::FormClosingEventArgs& e) override;
+
 private:
     void BuildLayout();
+    void BuildRibbon();
+    void BuildContent();
+    // Cancels every running download and lets their completions clean up, for a bounded time.
+    static void StopRunningDownloads();
 
     Windows::Forms::Ribbons::Ribbon* ribbon;
     Windows::Forms::Ribbons::RibbonTab* mainTab;
     Windows::Forms::ContainerControl* contentPanel;
+    DownloadPanel* downloadPanel;
 };
 
 } // namespace Quintrel::VideoDownload::Presentation
