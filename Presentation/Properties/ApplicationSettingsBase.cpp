@@ -1,0 +1,10 @@
+#include "ApplicationSettingsBase.h"
+
+namespace System::Configuration {
+
+ApplicationSettingsBase::ApplicationSettingsBase()
+    : ApplicationSettingsBaseCommon()
+{
+}
+
+} // namespace System::Configuration

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ApplicationSettingsBase.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace Quintrel::VideoDownload::Presentation::Properties {
+
+// The program's per-user settings. Each write is stored at once.
+class Settings final : public System::Configuration::ApplicationSettingsBase {
+public:
+    // The one instance, shared between threads: each single read or write is serialised.
+    static Settings& Default();
+
+    // The folder last chosen for downloads; empty when nothing is stored.
+    QString OutputFolder() const;
+    // None clears the stored folder.
+    void SetOutputFolder(const std::optional<QString>& value);
+
+private:
+    Settings();
+};
+
+} // namespace Quintrel::VideoDownload::Presentation::Properties
