@@ -4,18 +4,11 @@
 
 #include <stdexcept>
 
-// The table's files are linked from a static library, so nothing else would pull them in.
-static void RegisterPresentationResources()
-{
-    Q_INIT_RESOURCE(Resources);
-}
-
 namespace Quintrel::VideoDownload::Presentation::Properties {
 
 ResourceManager::ResourceManager(QString root)
     : root(std::move(root))
 {
-    RegisterPresentationResources();
 }
 
 std::optional<QString> ResourceManager::FilePath(const QString& key, const QLocale& culture) const

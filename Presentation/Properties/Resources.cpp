@@ -1,5 +1,11 @@
 #include "Resources.h"
 
+// The table's files are linked from a static library, where nothing else would pull them in.
+static void RegisterPictureTable()
+{
+    Q_INIT_RESOURCE(Resources);
+}
+
 namespace Quintrel::VideoDownload::Presentation::Properties {
 
 namespace {
@@ -10,7 +16,10 @@ std::optional<QLocale> culture;
 
 ResourceManager& Resources::ResourceManager()
 {
-    static class ResourceManager manager(QStringLiteral(":/VideoDownload/Presentation/Resources"));
+    static class ResourceManager manager = [] {
+        RegisterPictureTable();
+        return Properties::ResourceManager(QStringLiteral(":/VideoDownload/Presentation/Resources"));
+    }();
     return manager;
 }
 
