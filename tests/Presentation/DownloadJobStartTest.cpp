@@ -1,0 +1,177 @@
+#include "DownloadJobFixture.h"
+
+#include "Presentation/DownloadTexts.h"
+#include "Presentation/VideoDownloader.h"
+
+#include "Host/Platform/Application.h"
+
+#include "tests/support/QStringPrinter.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+using Quintrel::VideoDownload::Presentation::DownloadTexts;
+using Quintrel::VideoDownload::Presentation::VideoDownloader;
+using Quintrel::VideoDownload::Testing::DownloadJobFixture;
+using Quintrel::VideoDownload::Testing::DownloadRun;
+using Quintrel::VideoDownload::Testing::ShownMessage;
+
+// A start request that fails before its transfer runs returns false and leaves nothing: no file,
+// no temporary download, no window, and a job that is freed as soon as the panel lets it go.
+class DownloadJobStart : public DownloadJobFixture {
+protected:
+    void ExpectNothingLeft(const DownloadRun& run)
+    {
+        EXPECT_FALSE(run.started);
+        EXPECT_TRUE(TargetFolderFiles().isEmpty()) << TargetFolderFiles().join(u", ").toStdString();
+        EXPECT_TRUE(TemporaryFiles().isEmpty()) << TemporaryFiles().join(u", ").toStdString();
+        EXPECT_TRUE(VideoDownloader::ActiveTasks().empty());
+        ExpectFreed(run);
+    }
+
+    // The one message of the request, shown in front of the panel's window.
+    ShownMessage OnlyMessage()
+    {
+        EXPECT_EQ(answers.Messages().size(), 1u);
+        if (answers.Messages().empty())
+            return {};
+        const ShownMessage& message = answers.Messages().front();
+        EXPECT_EQ(message.owner, host.get());
+        return message;
+    }
+};
+
+TEST_F(DownloadJobStart, AddressOfNoVideoPageIsRefusedBeforeAnyRequest)
+{
+    const DownloadRun run = StartAddress(QStringLiteral("https://vimeo.com/watch?v=mp3-cbr"), false);
+
+    const ShownMessage message = OnlyMessage();
+    EXPECT_EQ(message.text, DownloadTexts::NotAVideoPage(QStringLiteral("http://vimeo.com/watch?v=mp3-cbr")));
+    EXPECT_EQ(message.caption, DownloadTexts::NotAVideoPageCaption());
+    EXPECT_EQ(message.icon, QMessageBox::Information);
+    EXPECT_TRUE(answers.WaitOwners().empty());
+    EXPECT_TRUE(service->Log().isEmpty()) << service->Log().join(u'\n').toStdString();
+    ExpectNothingLeft(run);
+}
+
+TEST_F(DownloadJobStart, CancelledWaitEndsTheRequestSilently)
+{
+    answers.CancelWait();
+
+    const DownloadRun run = Start(QStringLiteral("never-answers"), false);
+
+    ASSERT_EQ(answers.WaitOwners().size(), 1u);
+    EXPECT_EQ(answers.WaitOwners().front(), host.get());
+    EXPECT_TRUE(answers.Messages().empty());
+    EXPECT_TRUE(answers.SaveDialogs().empty());
+    ExpectNothingLeft(run);
+}
+
+struct LookupFailureCase {
+    const char* name;
+    const char* videoId;
+    bool audio;
+    QString (*message)();
+};
+
+void PrintTo(const LookupFailureCase& given, std::ostream* out)
+{
+    *out << given.name;
+}
+
+class DownloadJobLookupFailure : public DownloadJobStart, public ::testing::WithParamInterface<LookupFailureCase> {};
+
+TEST_P(DownloadJobLookupFailure, ShowsTheErrorAndOffersNoDialog)
+{
+    const DownloadRun run = Start(QString::fromLatin1(GetParam().videoId), GetParam().audio);
+
+    const ShownMessage message = OnlyMessage();
+    EXPECT_EQ(message.text, GetParam().message());
+    EXPECT_EQ(message.caption, Platform::Application::ProductName());
+    EXPECT_EQ(message.icon, QMessageBox::Critical);
+    EXPECT_TRUE(answers.SaveDialogs().empty());
+    ExpectNothingLeft(run);
+}
+
+// In audio mode only the FLV streams count; in video mode every stream does.
+INSTANTIATE_TEST_SUITE_P(
+    Answers, DownloadJobLookupFailure,
+    ::testing::Values(
+        LookupFailureCase{"PrivateVideo", "private-video", false, [] { return QStringLiteral("This video is private."); }},
+        LookupFailureCase{"NoStreamAtAll", "empty-stream-map", false, DownloadTexts::NoStream},
+        LookupFailureCase{"NoStreamAtAllForAudio", "empty-stream-map", true, DownloadTexts::NoStream},
+        LookupFailureCase{"NoFlvStreamForAudio", "no-flash-stream", true, DownloadTexts::NoStream}),
+    [](const ::testing::TestParamInfo<LookupFailureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DownloadJobStart, CancelledSaveDialogLeavesNothing)
+{
+    for (const bool audio : {false, true}) {
+        SCOPED_TRACE(audio ? "audio" : "video");
+        answers.CancelSave();
+        const QString videoId = audio ? QStringLiteral("mp3-cbr") : QStringLiteral("no-flash-stream");
+        const DownloadRun run = Start(videoId, audio);
+        EXPECT_FALSE(run.targetPath.has_value());
+        ExpectNothingLeft(run);
+    }
+    EXPECT_EQ(answers.SaveDialogs().size(), 2u);
+    EXPECT_TRUE(answers.Messages().empty());
+    EXPECT_TRUE(StreamRequests().isEmpty());
+}
+
+// A link whose folder does not exist: the dialog sees no file there, and the transfer cannot create
+// one through it, whoever runs the test.
+TEST_F(DownloadJobStart, TransferThatCannotStartIsReportedAndCleanedUp)
+{
+    const QString target = TargetFile(QStringLiteral("clip.flv"));
+    ASSERT_TRUE(QFile::link(TargetFile(QStringLiteral("no such folder/clip.flv")), target));
+    answers.SaveAs(target);
+
+    const DownloadRun run = Start(QStringLiteral("mp3-cbr"), false);
+
+    const ShownMessage message = OnlyMessage();
+    EXPECT_TRUE(message.text.contains(target)) << message.text.toStdString();
+    EXPECT_EQ(message.icon, QMessageBox::Critical);
+    ExpectNothingLeft(run);
+}
+
+TEST_F(DownloadJobStart, AudioDownloadWithoutTemporaryFileIsReportedAndRemovesThePlaceholder)
+{
+    const QString noFolder = PathThatIsNoFolder();
+    SetTemporaryFolder(noFolder);
+    answers.SaveAs(TargetFile(QStringLiteral("tones")));
+
+    const DownloadRun run = Start(QStringLiteral("mp3-cbr"), true);
+
+    const ShownMessage message = OnlyMessage();
+    EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(noFolder))) << message.text.toStdString();
+    EXPECT_EQ(message.icon, QMessageBox::Critical);
+    EXPECT_EQ(run.targetPath, TargetFile(QStringLiteral("tones.mp3")));
+    EXPECT_TRUE(StreamRequests().isEmpty());
+    ExpectNothingLeft(run);
+}
+
+// The empty placeholder only keeps the name taken; a download goes on without it.
+TEST_F(DownloadJobStart, AudioDownloadGoesOnWithoutItsPlaceholder)
+{
+    const QString target = TargetFile(QStringLiteral("tones.mp3"));
+    ASSERT_TRUE(QFile::link(TargetFile(QStringLiteral("no such folder/tones.mp3")), target));
+    answers.SaveAs(target);
+
+    const DownloadRun run = Start(QStringLiteral("mp3-cbr"), true);
+
+    ASSERT_TRUE(run.started);
+    EXPECT_TRUE(answers.Messages().empty());
+    WaitForCompletion(run);
+    ExpectCompleted(run);
+    EXPECT_EQ(FileContent(target), FlvAudioOf(QStringLiteral("mp3-cbr.flv")));
+    EXPECT_TRUE(TemporaryFiles().isEmpty());
+    CloseWindow(run);
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "JobDialogAnswers.h"
+
+#include "tests/support/DialogOwnerProbe.h"
+#include "tests/support/ModalWidgetWatcher.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace Quintrel::VideoDownload::Testing {
+
+namespace {
+
+QComboBox* TypeBox(QFileDialog* dialog)
+{
+    return dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+}
+
+ShownSaveDialog Look(QFileDialog* dialog)
+{
+    ShownSaveDialog shown;
+    if (QComboBox* box = TypeBox(dialog); box && !box->isHidden()) {
+        for (int item = 0; item < box->count(); ++item)
+            shown.entries << box->itemText(item);
+        shown.preselected = box->currentIndex();
+    }
+    if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        shown.proposedName = name->text();
+    shown.owner = OwnerWindowOf(dialog);
+    return shown;
+}
+
+// With the keyboard, as a user would: the dialog then applies the entry as it does for a click.
+void SelectEntry(QFileDialog* dialog, int entry)
+{
+    QComboBox* box = TypeBox(dialog);
+    if (!box || entry >= box->count()) {
+        ADD_FAILURE() << "the save dialog has no entry " << entry;
+        return;
+    }
+    while (box->currentIndex() < entry)
+        QTest::keyClick(box, Qt::Key_Down);
+    while (box->currentIndex() > entry)
+        QTest::keyClick(box, Qt::Key_Up);
+}
+
+void Press(QAbstractButton* button)
+{
+    QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+}
+
+} // namespace
+
+JobDialogAnswers::JobDialogAnswers()
+{
+    Watch(state);
+}
+
+JobDialogAnswers::~JobDialogAnswers()
+{
+    state->alive = false;
+}
+
+void JobDialogAnswers::SaveAs(const QString& name, int entry)
+{
+    state->saveAnswers.push_back(SaveAnswer{true, name, entry});
+}
+
+void JobDialogAnswers::CancelSave()
+{
+    state->saveAnswers.push_back(SaveAnswer{});
+}
+
+void JobDialogAnswers::CancelWait()
+{
+    state->cancelWait = true;
+}
+
+void JobDialogAnswers::WhenMessageShown(std::function<void(const ShownMessage&)> look)
+{
+    state->look = std::move(look);
+}
+
+const std::vector<ShownSaveDialog>& JobDialogAnswers::SaveDialogs() const
+{
+    return state->saveDialogs;
+}
+
+const std::vector<ShownMessage>& JobDialogAnswers::Messages() const
+{
+    return state->messages;
+}
+
+const std::vector<QPointer<QWidget>>& JobDialogAnswers::WaitOwners() const
+{
+    return state->waitOwners;
+}
+
+// Watches again after every dialog, from inside it, so that the next one is told apart from it.
+void JobDialogAnswers::Watch(const std::shared_ptr<State>& state)
+{
+    ModalWidgetWatcher::WhenShown([state](QWidget* modal) {
+        if (!state->alive)
+            return;
+        Answer(*state, modal);
+        Watch(state);
+    });
+}
+
+void JobDialogAnswers::Answer(State& state, QWidget* modal)
+{
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+        AnswerSaveDialog(state, dialog);
+    else if (auto* box = qobject_cast<QMessageBox*>(modal))
+        AnswerMessage(state, box);
+    else
+        AnswerWait(state, modal);
+}
+
+void JobDialogAnswers::AnswerSaveDialog(State& state, QFileDialog* dialog)
+{
+    state.saveDialogs.push_back(Look(dialog));
+    if (state.saveAnswers.empty()) {
+        ADD_FAILURE() << "a save dialog came up that the test did not expect";
+        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+        return;
+    }
+    const SaveAnswer answer = state.saveAnswers.front();
+    state.saveAnswers.pop_front();
+    if (!answer.save) {
+        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+        return;
+    }
+    if (answer.entry >= 0)
+        SelectEntry(dialog, answer.entry);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!name) {
+        ADD_FAILURE() << "the save dialog has no file name box";
+        QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+        return;
+    }
+    name->setText(answer.name);
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+}
+
+void JobDialogAnswers::AnswerMessage(State& state, QMessageBox* box)
+{
+    state.messages.push_back(ShownMessage{box->text(), box->windowTitle(), box->icon(), OwnerWindowOf(box)});
+    if (state.look)
+        state.look(state.messages.back());
+    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        Press(ok);
+    } else {
+        ADD_FAILURE() << "the message box has no OK button: " << box->text().toStdString();
+        QMetaObject::invokeMethod(box, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+// Whatever else comes up modally is the lookup's wait, which closes by itself once the answer is
+// there.
+void JobDialogAnswers::AnswerWait(State& state, QWidget* wait)
+{
+    state.waitOwners.emplace_back(OwnerWindowOf(wait));
+    if (!state.cancelWait)
+        return;
+    state.cancelWait = false;
+    auto* buttons = wait->findChild<QDialogButtonBox*>();
+    if (QPushButton* cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr) {
+        Press(cancel);
+    } else {
+        ADD_FAILURE() << "the wait has no Cancel button";
+        QMetaObject::invokeMethod(wait, &QWidget::close, Qt::QueuedConnection);
+    }
+}
+
+} // namespace Quintrel::VideoDownload::Testing
