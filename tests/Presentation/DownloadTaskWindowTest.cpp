@@ -1,0 +1,152 @@
+#include "DownloadJobFixture.h"
+
+#include "Presentation/DownloadProgressWindow.h"
+
+#include "tests/support/OpenedUrlRecorder.h"
+#include "tests/support/PrivateSessionBus.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/StandInFileManager.h"
+
+#include <QDBusConnection>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+namespace {
+
+using Quintrel::VideoDownload::Testing::DownloadJobFixture;
+using Quintrel::VideoDownload::Testing::DownloadRun;
+
+constexpr int FileManagerTimeoutMilliseconds = 10'000;
+
+// Progress windows whose buttons reach a stand-in for the desktop's file opener and a stand-in
+// file manager on a session bus of the test's own, so that nothing of the desktop is started.
+// CTest runs every case in a process of its own, so the session bus is first looked up here.
+class DownloadTaskWindow : public DownloadJobFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(busFolder.isValid());
+        bus = std::make_unique<PrivateSessionBus>(busFolder.path());
+        ASSERT_FALSE(bus->Address().isEmpty()) << bus->Failure().toStdString();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus->Address().toUtf8());
+        ServeFileManager();
+        DownloadJobFixture::SetUp();
+    }
+
+    void TearDown() override
+    {
+        DownloadJobFixture::TearDown();
+        QDBusConnection::disconnectFromBus(serviceConnectionName);
+        serviceThread.quit();
+        serviceThread.wait();
+    }
+
+    void ServeFileManager()
+    {
+        fileManager->moveToThread(&serviceThread);
+        serviceThread.start();
+        QDBusConnection service = QDBusConnection::connectToBus(bus->Address(), serviceConnectionName);
+        ASSERT_TRUE(service.isConnected()) << service.lastError().message().toStdString();
+        ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+        ASSERT_TRUE(service.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), fileManager.get(),
+                                           QDBusConnection::ExportAllSlots));
+    }
+
+    static QPushButton* Button(const DownloadRun& run, const char* name)
+    {
+        return run.window ? run.window->findChild<QPushButton*>(QLatin1String(name)) : nullptr;
+    }
+
+    // A finished download of the MP3 stream, as the video or its audio track, saved as "tones".
+    DownloadRun Finished(bool audio)
+    {
+        answers.SaveAs(TargetFile(QStringLiteral("tones")));
+        const DownloadRun run = Start(QStringLiteral("mp3-cbr"), audio);
+        EXPECT_TRUE(run.started);
+        WaitForCompletion(run);
+        ExpectCompleted(run);
+        return run;
+    }
+
+    const QString serviceConnectionName = QStringLiteral("stand-in-file-manager");
+    QTemporaryDir busFolder;
+    std::unique_ptr<PrivateSessionBus> bus;
+    QThread serviceThread;
+    std::unique_ptr<StandInFileManager> fileManager = std::make_unique<StandInFileManager>(false);
+    OpenedUrlRecorder opened;
+};
+
+TEST_F(DownloadTaskWindow, OffersTheFileOnlyOnceTheDownloadIsComplete)
+{
+    answers.SaveAs(TargetFile(QStringLiteral("slow")));
+    const DownloadRun run = Start(QStringLiteral("stream-slow-trickle"), false);
+    ASSERT_TRUE(run.started);
+    QPushButton* view = Button(run, "viewButton");
+    QPushButton* folder = Button(run, "folderButton");
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(folder, nullptr);
+    EXPECT_FALSE(view->accessibleName().isEmpty());
+    EXPECT_FALSE(folder->accessibleName().isEmpty());
+    EXPECT_TRUE(view->isHidden());
+    EXPECT_TRUE(folder->isHidden());
+
+    WaitForCompletion(run);
+    ExpectCompleted(run);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(folder->isVisible());
+    CloseWindow(run);
+}
+
+class DownloadTaskWindowModes : public DownloadTaskWindow, public ::testing::WithParamInterface<bool> {};
+
+// The buttons act on the file the user chose, which in audio mode holds the audio, never on the
+// temporary download.
+TEST_P(DownloadTaskWindowModes, ViewAndFolderActOnTheChosenFile)
+{
+    const DownloadRun run = Finished(GetParam());
+    const QString target = TargetFile(GetParam() ? QStringLiteral("tones.mp3") : QStringLiteral("tones.flv"));
+    ASSERT_EQ(run.targetPath, target);
+
+    QTest::mouseClick(Button(run, "viewButton"), Qt::LeftButton);
+    EXPECT_EQ(opened.Urls(), QList<QUrl>{QUrl::fromLocalFile(target)});
+
+    QTest::mouseClick(Button(run, "folderButton"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !fileManager->Calls().isEmpty(); }, FileManagerTimeoutMilliseconds));
+    const auto calls = fileManager->Calls();
+    ASSERT_EQ(calls.size(), 1);
+    ASSERT_EQ(calls.front().uris.size(), 1);
+    EXPECT_EQ(QUrl(calls.front().uris.front()), QUrl::fromLocalFile(target));
+    EXPECT_EQ(opened.Urls().size(), 1) << "the folder was opened as well";
+    EXPECT_TRUE(answers.Messages().empty());
+    CloseWindow(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DownloadTaskWindowModes, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Audio" : "Video");
+                         });
+
+TEST_F(DownloadTaskWindow, ViewOfAFileThatIsGoneTellsTheUser)
+{
+    const DownloadRun run = Finished(false);
+    ASSERT_TRUE(QFile::remove(*run.targetPath));
+
+    QTest::mouseClick(Button(run, "viewButton"), Qt::LeftButton);
+
+    EXPECT_TRUE(opened.Urls().isEmpty());
+    ASSERT_EQ(answers.Messages().size(), 1u);
+    EXPECT_TRUE(answers.Messages().front().text.contains(QDir::toNativeSeparators(*run.targetPath)))
+        << answers.Messages().front().text.toStdString();
+    EXPECT_EQ(answers.Messages().front().owner, run.window.data());
+    CloseWindow(run);
+}
+
+} // namespace
