@@ -26,16 +26,11 @@ using Quintrel::VideoDownload::Testing::ShownMessage;
 
 class DownloadJobCompletion : public DownloadJobFixture {
 protected:
-    // The one message of the download, in front of the panel's window, naming the user's file and
-    // never the temporary download.
-    ShownMessage OnlyMessage(const DownloadRun& run)
+    // The one message of the download, naming the user's file and never the temporary download.
+    ShownMessage OnlyMessageOf(const DownloadRun& run)
     {
-        EXPECT_EQ(answers.Messages().size(), 1u);
-        if (answers.Messages().empty())
-            return {};
-        const ShownMessage& message = answers.Messages().front();
+        const ShownMessage message = OnlyMessage();
         EXPECT_EQ(message.caption, Platform::Application::ProductName());
-        EXPECT_EQ(message.owner, host.get());
         EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(*run.targetPath))) << message.text.toStdString();
         if (run.tempPath != run.targetPath) {
             EXPECT_FALSE(message.text.contains(QFileInfo(run.tempPath).fileName())) << message.text.toStdString();
@@ -82,7 +77,7 @@ TEST_P(DownloadJobDismissed, SaysWhyRemovesItsFilesAndClosesTheWindow)
     ASSERT_TRUE(run.started);
     ASSERT_EQ(run.targetPath, TargetFile(QString::fromLatin1(given.targetName)));
     WaitForCompletion(run);
-    const ShownMessage message = OnlyMessage(run);
+    const ShownMessage message = OnlyMessageOf(run);
     const QString file = QDir::toNativeSeparators(*run.targetPath);
     EXPECT_EQ(message.icon, QMessageBox::Critical);
     switch (given.report) {
@@ -155,7 +150,7 @@ TEST_F(DownloadJobCompletion, DownloadThatIsGoneIsReportedAndTheWindowStays)
     ASSERT_TRUE(QFile::remove(run.tempPath));
 
     WaitForCompletion(run);
-    const ShownMessage message = OnlyMessage(run);
+    const ShownMessage message = OnlyMessageOf(run);
     EXPECT_EQ(message.text, DownloadTexts::ErrorPrefix(QDir::toNativeSeparators(*run.targetPath)) +
                                 DownloadTexts::DownloadGone());
     EXPECT_EQ(message.icon, QMessageBox::NoIcon);
@@ -182,7 +177,7 @@ TEST_F(DownloadJobCompletion, LateBitRateChangeIsToldAfterCompletion)
 
     ASSERT_TRUE(run.started);
     WaitForCompletion(run);
-    const ShownMessage message = OnlyMessage(run);
+    const ShownMessage message = OnlyMessageOf(run);
     EXPECT_EQ(message.icon, QMessageBox::Information);
     EXPECT_TRUE(message.text.contains(QLatin1String("too late"))) << message.text.toStdString();
     EXPECT_TRUE(completedWhenTold);

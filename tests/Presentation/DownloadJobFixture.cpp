@@ -144,6 +144,16 @@ void DownloadJobFixture::ExpectFreed(const DownloadRun& run)
         << "the job or its task was not freed";
 }
 
+ShownMessage DownloadJobFixture::OnlyMessage()
+{
+    EXPECT_EQ(answers.Messages().size(), 1u);
+    if (answers.Messages().empty())
+        return {};
+    const ShownMessage& message = answers.Messages().front();
+    EXPECT_EQ(message.owner, host.get());
+    return message;
+}
+
 QStringList DownloadJobFixture::StreamRequests()
 {
     return service->Log().filter(QStringLiteral("streams.youtube.com"));

@@ -64,6 +64,9 @@ protected:
     void CloseWindow(const DownloadRun& run);
     void ExpectFreed(const DownloadRun& run);
 
+    // The one message the user was shown, in front of the panel's window.
+    ShownMessage OnlyMessage();
+
     // The service's log lines of the stream requests so far.
     QStringList StreamRequests();
 

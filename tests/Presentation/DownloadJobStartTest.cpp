@@ -34,17 +34,6 @@ protected:
         EXPECT_TRUE(VideoDownloader::ActiveTasks().empty());
         ExpectFreed(run);
     }
-
-    // The one message of the request, shown in front of the panel's window.
-    ShownMessage OnlyMessage()
-    {
-        EXPECT_EQ(answers.Messages().size(), 1u);
-        if (answers.Messages().empty())
-            return {};
-        const ShownMessage& message = answers.Messages().front();
-        EXPECT_EQ(message.owner, host.get());
-        return message;
-    }
 };
 
 TEST_F(DownloadJobStart, AddressOfNoVideoPageIsRefusedBeforeAnyRequest)

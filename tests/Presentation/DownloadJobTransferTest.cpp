@@ -7,6 +7,7 @@
 
 #include "tests/support/QStringPrinter.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
@@ -80,6 +81,13 @@ TEST_F(DownloadJobTransfer, VideoDownloadWritesTheStreamAsServed)
     EXPECT_TRUE(answers.Messages().empty());
     EXPECT_EQ(TargetFolderFiles(), QStringList{QStringLiteral("tones.mp4")});
     EXPECT_TRUE(TemporaryFiles().isEmpty());
+
+    // Without a running transfer there is nothing to cancel, and nothing is undone.
+    run.job.lock()->Cancel();
+    QCoreApplication::processEvents();
+    ExpectCompleted(run);
+    EXPECT_EQ(FileContent(target), served);
+
     CloseWindow(run);
     EXPECT_EQ(FileContent(target), served) << "closing the window keeps the file";
 }
