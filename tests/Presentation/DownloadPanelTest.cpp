@@ -1,0 +1,366 @@
+#include "DownloadPanelTestDriver.h"
+
+#include "Presentation/DownloadPanel.h"
+#include "Presentation/DownloadProgressWindow.h"
+#include "Presentation/VideoDownloader.h"
+
+#include "Host/Forms/CaptionPanel.h"
+#include "Host/Forms/Label.h"
+#include "Host/Forms/TextBox.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/VideoServiceProcess.h"
+#include "tests/support/WindowLeakCheck.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+using namespace Quintrel::VideoDownload::Presentation;
+using namespace Quintrel::VideoDownload::Testing;
+using Quintrel::Windows::Forms::CaptionPanel;
+using Quintrel::Windows::Forms::Label;
+using Quintrel::Windows::Forms::TextBox;
+
+constexpr int DownloadTimeoutMilliseconds = 60'000;
+
+// A video address exactly as long as the address box takes, or one character longer.
+QString AddressOfLength(int length)
+{
+    const QString start = QStringLiteral("https://youtu.be/ID?x=");
+    return start + QString(length - start.size(), u'a');
+}
+
+void SetClipboard(const std::optional<QString>& text)
+{
+    if (text)
+        QGuiApplication::clipboard()->setText(*text);
+    else
+        QGuiApplication::clipboard()->clear();
+}
+
+void CloseProgressWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<DownloadProgressWindow*>(window))
+            window->close();
+    }
+}
+
+class DownloadPanelTest : public WindowLeakCheck {
+protected:
+    void SetUp() override
+    {
+        WindowLeakCheck::SetUp();
+        SetClipboard(std::nullopt);
+    }
+
+    void TearDown() override
+    {
+        CloseProgressWindows();
+        panel.reset();
+        WindowLeakCheck::TearDown();
+    }
+
+    void ShowPanel()
+    {
+        panel = std::make_unique<DownloadPanel>();
+        panel->show();
+        panel->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    }
+
+    template <typename Control = QWidget>
+    Control* Find(const char* name) const
+    {
+        auto* control = panel->findChild<Control*>(QLatin1String(name));
+        EXPECT_NE(control, nullptr) << "no control " << name;
+        return control;
+    }
+
+    TextBox* AddressBox() const { return Find<TextBox>("addressBox"); }
+    void Press(const char* button) const { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+
+    std::unique_ptr<DownloadPanel> panel;
+};
+
+struct ConstructionCase {
+    const char* name;
+    std::optional<QString> clipboard;
+    QString expected;
+};
+
+class ClipboardAtConstruction : public DownloadPanelTest, public ::testing::WithParamInterface<ConstructionCase> {};
+
+TEST_P(ClipboardAtConstruction, OnlyAVideoAddressFillsTheBox)
+{
+    SetClipboard(GetParam().clipboard);
+    panel = std::make_unique<DownloadPanel>();
+    EXPECT_EQ(AddressBox()->Text(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panel, ClipboardAtConstruction,
+    ::testing::Values(
+        ConstructionCase{"AddressWithBlanksAndLineBreak", QStringLiteral("   https://youtu.be/ID\n"),
+                         QStringLiteral("https://youtu.be/ID")},
+        ConstructionCase{"OtherText", QStringLiteral("a shopping list"), QString()},
+        ConstructionCase{"NothingOnTheClipboard", std::nullopt, QString()},
+        ConstructionCase{"AddressAsLongAsTheBoxTakes", AddressOfLength(500), AddressOfLength(500)},
+        ConstructionCase{"AddressLongerThanTheBoxTakes", AddressOfLength(501), QString()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DownloadPanelTest, ClipboardChangesBringOnlyVideoAddressesIntoTheBox)
+{
+    ShowPanel();
+    struct Step {
+        std::optional<QString> clipboard;
+        QString expected;
+    };
+    const Step steps[] = {
+        {QStringLiteral("  http://www.youtube.com/watch?v=A \r\n"), QStringLiteral("http://www.youtube.com/watch?v=A")},
+        {QStringLiteral("a shopping list"), QStringLiteral("http://www.youtube.com/watch?v=A")},
+        {QStringLiteral(" \n "), QStringLiteral("http://www.youtube.com/watch?v=A")},
+        {AddressOfLength(501), QStringLiteral("http://www.youtube.com/watch?v=A")},
+        {std::nullopt, QStringLiteral("http://www.youtube.com/watch?v=A")},
+        {QStringLiteral("youtu.be/B"), QStringLiteral("youtu.be/B")},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.clipboard.value_or(QStringLiteral("(cleared)")).toStdString());
+        SetClipboard(step.clipboard);
+        EXPECT_EQ(AddressBox()->Text(), step.expected);
+    }
+
+    auto* picture = new QMimeData;
+    picture->setData(QStringLiteral("image/png"), QByteArray("\x89PNG", 4));
+    QGuiApplication::clipboard()->setMimeData(picture);
+    EXPECT_EQ(AddressBox()->Text(), QStringLiteral("youtu.be/B")) << "content without text";
+}
+
+TEST_F(DownloadPanelTest, AClipboardChangeWhileAStartRequestRunsDoesNotReachTheBox)
+{
+    VideoServiceProcess service;
+    ShowPanel();
+    AddressBox()->SetText(QStringLiteral("https://youtu.be/mp3-cbr"));
+    QString boxInDialog;
+    const SaveDialogDriver save([this, &boxInDialog](QFileDialog* dialog) {
+        SetClipboard(QStringLiteral("https://youtu.be/copied-meanwhile"));
+        boxInDialog = AddressBox()->Text();
+        SaveDialogDriver::Cancel(dialog);
+    });
+    Press("videoButton");
+
+    ASSERT_TRUE(save.Found()) << save.Messages().join(u'|').toStdString();
+    EXPECT_EQ(boxInDialog, QStringLiteral("https://youtu.be/mp3-cbr"));
+    EXPECT_EQ(AddressBox()->Text(), QStringLiteral("https://youtu.be/mp3-cbr"));
+
+    SetClipboard(QStringLiteral("https://youtu.be/copied-later"));
+    EXPECT_EQ(AddressBox()->Text(), QStringLiteral("https://youtu.be/copied-later")) << "the guard was not lifted";
+}
+
+struct StartCase {
+    const char* name;
+    QString address;
+    // Whether the request reaches the save dialog and saves, and whether a message comes instead.
+    bool save;
+    bool message;
+    bool started;
+};
+
+class StartRequest : public DownloadPanelTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(StartRequest, AStartedDownloadClearsTheBoxAFailedOneKeepsItAsItWas)
+{
+    VideoServiceProcess service;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString target = folder.filePath(QStringLiteral("video.flv"));
+    ShowPanel();
+    const StartCase& row = GetParam();
+    AddressBox()->SetText(row.address);
+
+    {
+        const SaveDialogDriver save([&row, &target](QFileDialog* dialog) {
+            if (row.save)
+                SaveDialogDriver::SaveAs(dialog, target);
+            else
+                SaveDialogDriver::Cancel(dialog);
+        });
+        Press("videoButton");
+        EXPECT_EQ(save.Messages().size(), row.message ? 1 : 0) << save.Messages().join(u'|').toStdString();
+    }
+
+    EXPECT_EQ(AddressBox()->Text(), row.started ? QString() : row.address);
+    if (!row.started) {
+        EXPECT_TRUE(VideoDownloader::ActiveTasks().empty());
+        return;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([] { return VideoDownloader::ActiveTasks().empty(); }, DownloadTimeoutMilliseconds));
+    EXPECT_EQ(QFileInfo(target).size(), QFileInfo(VideoServiceProcess::StreamFile(QStringLiteral("mp3-cbr.flv"))).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panel, StartRequest,
+    ::testing::Values(StartCase{"NotAVideoPage", QStringLiteral("  vimeo.com/1  "), false, true, false},
+                      StartCase{"LookupFails", QStringLiteral(" youtu.be/private-video "), false, true, false},
+                      StartCase{"SaveDialogCancelled", QStringLiteral("  https://youtu.be/mp3-cbr  "), false, false, false},
+                      StartCase{"Started", QStringLiteral("  https://youtu.be/mp3-cbr  "), true, false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DownloadPanelTest, TheAudioButtonChoosesAudioForOneRequestOnly)
+{
+    VideoServiceProcess service;
+    ShowPanel();
+    AddressBox()->SetText(QStringLiteral("https://youtu.be/mp3-cbr"));
+    const auto offered = [this](const char* button) {
+        QStringList filters;
+        const SaveDialogDriver save([&filters](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            SaveDialogDriver::Cancel(dialog);
+        });
+        Press(button);
+        EXPECT_TRUE(save.Found()) << button;
+        return filters;
+    };
+
+    const QStringList audio = offered("audioButton");
+    ASSERT_EQ(audio.size(), 1) << audio.join(u'|').toStdString();
+    EXPECT_TRUE(audio.front().contains(QStringLiteral("*.mp3")));
+    EXPECT_EQ(offered("videoButton").size(), 3) << "the audio mode outlived its request";
+    EXPECT_EQ(offered("audioButton"), audio);
+}
+
+struct PasteCase {
+    const char* name;
+    std::optional<QString> clipboard;
+    QString expected;
+    bool focused;
+};
+
+class PasteButton : public DownloadPanelTest, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(PasteButton, PutsTheTrimmedClipboardTextIntoTheBox)
+{
+    ShowPanel();
+    AddressBox()->SetText(QStringLiteral("youtu.be/before"));
+    Find("videoButton")->setFocus();
+    SetClipboard(GetParam().clipboard);
+
+    Press("pasteButton");
+
+    EXPECT_EQ(AddressBox()->Text(), GetParam().expected);
+    EXPECT_EQ(AddressBox()->hasFocus(), GetParam().focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panel, PasteButton,
+    ::testing::Values(PasteCase{"EmptyClipboardFocusesTheBox", std::nullopt, QString(), true},
+                      PasteCase{"TextThatIsNoAddressIsKept", QStringLiteral("  not an address\n"),
+                                QStringLiteral("not an address"), false},
+                      PasteCase{"Address", QStringLiteral(" youtu.be/ID "), QStringLiteral("youtu.be/ID"), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FontCase {
+    const char* control;
+    const char* family;
+    qreal points;
+};
+
+TEST_F(DownloadPanelTest, FontsAreTheFamiliesReallyInstalled)
+{
+    panel = std::make_unique<DownloadPanel>();
+    const FontCase rows[] = {
+        {"downloadPanel", "DejaVu Sans", 8.25},  {"stepOneLabel", "DejaVu Sans", 14.25},
+        {"addressBox", "DejaVu Sans Mono", 12},  {"hintLabel", "DejaVu Sans Mono", 8},
+        {"pasteButton", "DejaVu Sans", 10},      {"stepTwoLabel", "DejaVu Sans", 14.25},
+        {"videoButton", "DejaVu Sans", 14.25},   {"audioButton", "DejaVu Sans", 14.25},
+    };
+    for (const FontCase& row : rows) {
+        SCOPED_TRACE(row.control);
+        QWidget* control = panel->objectName() == QLatin1String(row.control) ? panel.get() : Find(row.control);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(QFontInfo(control->font()).family(), QLatin1String(row.family));
+        EXPECT_DOUBLE_EQ(control->font().pointSizeF(), row.points);
+    }
+    const QFont caption = Find<CaptionPanel>("captionPanel")->CaptionFont();
+    EXPECT_EQ(QFontInfo(caption).family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_DOUBLE_EQ(caption.pointSizeF(), 15.75);
+    EXPECT_TRUE(caption.bold());
+}
+
+TEST_F(DownloadPanelTest, EveryControlIsNamedAndOnlyTheInputsTakeFocusInOrder)
+{
+    ShowPanel();
+    for (const QWidget* control : panel->findChildren<QWidget*>()) {
+        SCOPED_TRACE(control->metaObject()->className());
+        EXPECT_FALSE(control->objectName().isEmpty());
+        EXPECT_FALSE(control->accessibleName().isEmpty());
+    }
+
+    QStringList order;
+    QWidget* control = Find("addressBox");
+    do {
+        if (control->focusPolicy() & Qt::TabFocus)
+            order << control->objectName();
+        control = control->nextInFocusChain();
+    } while (control != Find("addressBox"));
+    EXPECT_EQ(order, QStringList({QStringLiteral("addressBox"), QStringLiteral("pasteButton"),
+                                  QStringLiteral("videoButton"), QStringLiteral("audioButton")}));
+}
+
+TEST_F(DownloadPanelTest, StepsAndButtonsShowTheirPictures)
+{
+    panel = std::make_unique<DownloadPanel>();
+    EXPECT_EQ(Find<Label>("stepOneLabel")->Image().size(), QSize(27, 27));
+    EXPECT_EQ(Find<Label>("stepTwoLabel")->Image().size(), QSize(27, 27));
+    EXPECT_EQ(Find<QPushButton>("pasteButton")->iconSize(), QSize(16, 16));
+    EXPECT_EQ(Find<QPushButton>("videoButton")->iconSize(), QSize(32, 32));
+    EXPECT_EQ(Find<QPushButton>("audioButton")->iconSize(), QSize(32, 32));
+    for (const char* button : {"pasteButton", "videoButton", "audioButton"})
+        EXPECT_FALSE(Find<QPushButton>(button)->icon().isNull()) << button;
+}
+
+TEST_F(DownloadPanelTest, TheAddressRowStretchesWithTheWindowAndTheStartButtonsStay)
+{
+    ShowPanel();
+    const auto geometry = [this](const char* name) { return Find(name)->geometry(); };
+    const QRect address = geometry("addressBox");
+    const QRect paste = geometry("pasteButton");
+    const QRect separator = geometry("separatorLine");
+    const QRect video = geometry("videoButton");
+
+    panel->resize(panel->width() + 120, panel->height() + 40);
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(geometry("addressBox"), address.adjusted(0, 0, 120, 0));
+    EXPECT_EQ(geometry("pasteButton"), paste.translated(120, 0));
+    EXPECT_EQ(geometry("separatorLine"), separator.adjusted(0, 0, 120, 0));
+    EXPECT_EQ(geometry("videoButton"), video);
+}
+
+TEST_F(DownloadPanelTest, ActivateBringsItsWindowToTheFront)
+{
+    ShowPanel();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+    panel->Activate();
+
+    EXPECT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+}
+
+} // namespace

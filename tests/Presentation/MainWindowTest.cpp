@@ -1,0 +1,304 @@
+#include "DownloadPanelTestDriver.h"
+#include "MainWindowTestHold.h"
+
+#include "Presentation/DownloadPanel.h"
+#include "Presentation/DownloadProgressWindow.h"
+#include "Presentation/DownloadTask.h"
+#include "Presentation/MainViewModel.h"
+#include "Presentation/MainWindow.h"
+#include "Presentation/VideoDownloader.h"
+
+#include "Host/AppFramework/FormViewModel.h"
+#include "Host/Forms/DesignScaling.h"
+#include "Host/Platform/Application.h"
+#include "Host/Ribbons/Ribbon.h"
+#include "tests/support/ModalDialogDriver.h"
+#include "tests/support/ModalWidgetWatcher.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/VideoServiceProcess.h"
+#include "tests/support/WindowLeakCheck.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace Quintrel::VideoDownload::Presentation;
+using namespace Quintrel::VideoDownload::Testing;
+using Quintrel::AppFramework::FormViewModel;
+using Quintrel::AppFramework::ViewModelFormBase;
+using Quintrel::Windows::Forms::AutoScaleMode;
+using Quintrel::Windows::Forms::DesignScaling;
+using Quintrel::Windows::Forms::Ribbons::Ribbon;
+
+// Answers every message box that shows while it is alive with the same button, and keeps their texts.
+class MessageBoxAnswerer {
+public:
+    explicit MessageBoxAnswerer(QMessageBox::StandardButton answer)
+        : state(std::make_shared<State>())
+    {
+        state->answer = answer;
+        Watch(state);
+    }
+    ~MessageBoxAnswerer() { state->alive = false; }
+    MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
+    MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
+
+    const QStringList& Texts() const { return state->texts; }
+
+private:
+    struct State {
+        QMessageBox::StandardButton answer = QMessageBox::NoButton;
+        bool alive = true;
+        QStringList texts;
+    };
+
+    static void Watch(const std::shared_ptr<State>& state)
+    {
+        ModalWidgetWatcher::WhenShown([state](QWidget* modal) {
+            if (!state->alive)
+                return;
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            state->texts << (box ? box->text() : QStringLiteral("(no message box)"));
+            // Armed again before this box closes, so that a second question is caught too.
+            Watch(state);
+            QAbstractButton* button = box ? box->button(state->answer) : nullptr;
+            if (button)
+                QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+            else
+                QMetaObject::invokeMethod(modal, &QWidget::close, Qt::QueuedConnection);
+        });
+    }
+
+    std::shared_ptr<State> state;
+};
+
+class MainWindowTest : public WindowLeakCheck {
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        WindowLeakCheck::TearDown();
+    }
+
+    void ShowWindow()
+    {
+        window = std::make_unique<MainWindow>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template <typename Control = QWidget>
+    Control* Find(const char* name) const
+    {
+        auto* control = window->findChild<Control*>(QLatin1String(name));
+        EXPECT_NE(control, nullptr) << "no control " << name;
+        return control;
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, TheRibbonNamesTheProductAboveThePanel)
+{
+    ShowWindow();
+    auto* ribbon = Find<Ribbon>("ribbon");
+    ASSERT_EQ(ribbon->Tabs().Count(), 1);
+    EXPECT_EQ(ribbon->Tabs()[0]->Title(), Platform::Application::ProductName());
+    EXPECT_EQ(ribbon->Tabs()[0]->Logo().size(), QSize(200, 200));
+    EXPECT_FALSE(ribbon->QuickAccessToolbar()->isVisible());
+
+    QWidget* content = Find("contentPanel");
+    auto* panel = Find<DownloadPanel>("downloadPanel");
+    EXPECT_EQ(ribbon->geometry().top(), 0);
+    EXPECT_EQ(content->geometry(), QRect(0, ribbon->height(), window->width(), window->height() - ribbon->height()));
+    EXPECT_EQ(panel->parentWidget(), content);
+    EXPECT_EQ(panel->geometry(), content->rect());
+    EXPECT_EQ(window->windowTitle(), panel->Text());
+    EXPECT_TRUE(window->windowTitle().startsWith(Platform::Application::ProductName()));
+}
+
+TEST_F(MainWindowTest, DesignedAt656By525InFontUnitsAndCentred)
+{
+    window = std::make_unique<MainWindow>();
+    DesignScaling scaling;
+    scaling.SetMode(AutoScaleMode::Font);
+    const QSizeF factor = scaling.Factor(window.get());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+    EXPECT_EQ(window->size(), QSize(qRound(656 * factor.width()), qRound(525 * factor.height())));
+    // Centred along each axis where the screen has room for it.
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (frame.width() <= area.width()) {
+        EXPECT_LE(std::abs(frame.center().x() - area.center().x()), 1);
+    }
+    if (frame.height() <= area.height()) {
+        EXPECT_LE(std::abs(frame.center().y() - area.center().y()), 1);
+    }
+    EXPECT_TRUE(area.contains(frame.topLeft()));
+}
+
+TEST_F(MainWindowTest, ThePanelGetsTheWindowsColourAndFontAfterItsOwn)
+{
+    window = std::make_unique<MainWindow>();
+    auto* panel = Find<DownloadPanel>("downloadPanel");
+    EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(192, 211, 211));
+    EXPECT_EQ(QFontInfo(panel->font()).family(), QString(DownloadPanel::UserInterfaceFamily));
+    EXPECT_DOUBLE_EQ(panel->font().pointSizeF(), 8.25);
+}
+
+TEST_F(MainWindowTest, TheTypedViewModelIsNoneForAnotherType)
+{
+    window = std::make_unique<MainWindow>();
+    EXPECT_NE(window->ViewModel(), nullptr) << "the framework made no main view model";
+
+    static_cast<ViewModelFormBase&>(*window).SetViewModel(new FormViewModel);
+
+    EXPECT_EQ(window->ViewModel(), nullptr);
+    EXPECT_NE(static_cast<ViewModelFormBase&>(*window).ViewModel(), nullptr);
+}
+
+TEST_F(MainWindowTest, ClosingWithNoDownloadRunningClosesAtOnce)
+{
+    ShowWindow();
+    const MessageBoxAnswerer answer(QMessageBox::No);
+
+    EXPECT_TRUE(window->close());
+
+    EXPECT_TRUE(answer.Texts().isEmpty()) << answer.Texts().join(u'|').toStdString();
+    EXPECT_FALSE(window->isVisible());
+}
+
+// The main window with two downloads of the slow stream running, each from a service of its own
+// that is held still, so that both are still running whatever the test does and however long.
+class TwoDownloadsRunning : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        ShowWindow();
+        first = std::make_unique<VideoServiceProcess>();
+        StartHeld(Target(0));
+        second = std::make_unique<VideoServiceProcess>();
+        StartHeld(Target(1));
+        ASSERT_EQ(VideoDownloader::ActiveTasks().size(), 2u);
+    }
+
+    void TearDown() override
+    {
+        for (const auto& task : std::vector(VideoDownloader::ActiveTasks()))
+            task->Cancel();
+        hold.ResumeAll();
+        MainWindowTest::TearDown();
+        second.reset();
+        first.reset();
+    }
+
+    QString Target(int download) const { return folder.filePath(QStringLiteral("download %1.flv").arg(download)); }
+
+    static int ProgressWindows()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int count = 0;
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            count += qobject_cast<DownloadProgressWindow*>(shown) && shown->isVisible() ? 1 : 0;
+        return count;
+    }
+
+    void ExpectQuestionWithCount(const QStringList& texts)
+    {
+        ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.front().startsWith(QStringLiteral("Downloads still running: 2."))) << texts.front().toStdString();
+    }
+
+    void ExpectBothStopped()
+    {
+        EXPECT_TRUE(VideoDownloader::ActiveTasks().empty());
+        EXPECT_FALSE(QFileInfo::exists(Target(0)));
+        EXPECT_FALSE(QFileInfo::exists(Target(1)));
+        EXPECT_EQ(ProgressWindows(), 0);
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<VideoServiceProcess> first;
+    std::unique_ptr<VideoServiceProcess> second;
+    VideoServiceHold hold;
+
+private:
+    void StartHeld(const QString& target)
+    {
+        ASSERT_TRUE(StartDownload(Find("downloadPanel"), "videoButton", QStringLiteral("https://youtu.be/stream-trickle"),
+                                  target));
+        ASSERT_TRUE(WaitForFirstBytes(target));
+        ASSERT_TRUE(hold.HoldAll());
+    }
+};
+
+TEST_F(TwoDownloadsRunning, EachRunsInItsOwnWindowWithAJobOfItsOwn)
+{
+    const auto& tasks = VideoDownloader::ActiveTasks();
+    EXPECT_EQ(ProgressWindows(), 2);
+    ASSERT_TRUE(tasks[0]->Downloader && tasks[1]->Downloader);
+    EXPECT_NE(tasks[0]->Downloader, tasks[1]->Downloader);
+    EXPECT_EQ(tasks[0]->Downloader->TargetPath, Target(0));
+    EXPECT_EQ(tasks[1]->Downloader->TargetPath, Target(1));
+}
+
+TEST_F(TwoDownloadsRunning, DecliningToCloseKeepsBothRunning)
+{
+    const MessageBoxAnswerer answer(QMessageBox::No);
+
+    EXPECT_FALSE(window->close());
+
+    ExpectQuestionWithCount(answer.Texts());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(VideoDownloader::ActiveTasks().size(), 2u);
+    EXPECT_EQ(ProgressWindows(), 2);
+    EXPECT_TRUE(QFileInfo::exists(Target(0)));
+    EXPECT_TRUE(QFileInfo::exists(Target(1)));
+}
+
+TEST_F(TwoDownloadsRunning, ConfirmingTheCloseCancelsBothAndRemovesTheirFiles)
+{
+    const MessageBoxAnswerer answer(QMessageBox::Yes);
+
+    EXPECT_TRUE(window->close());
+
+    ExpectQuestionWithCount(answer.Texts());
+    EXPECT_FALSE(window->isVisible());
+    ExpectBothStopped();
+}
+
+TEST_F(TwoDownloadsRunning, QuittingAsksTheSameAndCancelsBothBeforeTheLoopEnds)
+{
+    const MessageBoxAnswerer answer(QMessageBox::Yes);
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+    // Ends the loop should the quit have been swallowed; gone with the test, so that it can end
+    // no later loop.
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+    fallback.start(30'000);
+
+    EXPECT_EQ(QApplication::exec(), 0);
+
+    ExpectQuestionWithCount(answer.Texts());
+    EXPECT_FALSE(window->isVisible());
+    ExpectBothStopped();
+}
+
+} // namespace
