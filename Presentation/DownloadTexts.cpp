@@ -81,6 +81,11 @@ QString DownloadTexts::NoTemporaryFile(const QString& folder, const QString& rea
     return Translated("No temporary file for the download could be made in \"%1\": %2.").arg(folder, reason);
 }
 
+QString DownloadTexts::NoSuchFolder()
+{
+    return Translated("the folder does not exist");
+}
+
 QString DownloadTexts::DownloadFor(const QString& file)
 {
     return Translated("downloaded for \"%1\"").arg(file);

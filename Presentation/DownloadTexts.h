@@ -21,6 +21,7 @@ public:
     static QString NoAudio(const QString& file, const QStringList& warnings);
     static QString DownloadGone();
     static QString NoTemporaryFile(const QString& folder, const QString& reason);
+    static QString NoSuchFolder();
     // Stands for the temporary download in the audio code's messages: "the file <this> ...".
     static QString DownloadFor(const QString& file);
 };

@@ -66,12 +66,19 @@ std::string LocalPath(const QString& path)
 // when this object goes, since the job deletes it once it has taken the audio out.
 QString NewTemporaryFile()
 {
-    QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("videodownload-XXXXXX.flv")));
+    // Qt gives no temporary folder at all when the one named is not there; a file would then be
+    // made in the working folder.
+    const QString folder = QDir::tempPath();
+    if (folder.isEmpty()) {
+        const QString named = QDir::cleanPath(qEnvironmentVariable("TMPDIR"));
+        throw std::runtime_error(
+            DownloadTexts::NoTemporaryFile(QDir::toNativeSeparators(named), DownloadTexts::NoSuchFolder()).toStdString());
+    }
+    QTemporaryFile file(QDir(folder).filePath(QStringLiteral("videodownload-XXXXXX.flv")));
     file.setAutoRemove(false);
     if (!file.open()) {
-        throw std::runtime_error(DownloadTexts::NoTemporaryFile(QDir::toNativeSeparators(QDir::tempPath()),
-                                                                file.errorString())
-                                     .toStdString());
+        throw std::runtime_error(
+            DownloadTexts::NoTemporaryFile(QDir::toNativeSeparators(folder), file.errorString()).toStdString());
     }
     return file.fileName();
 }

@@ -28,8 +28,7 @@ const char TemporaryFolderVariable[] = "TMPDIR";
 
 QString FlvAudioProgram()
 {
-    // Built beside the test programs' folder, as build/bin/flvaudio.
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../../bin/flvaudio"));
+    return QStringLiteral(FLVAUDIO_PATH);
 }
 
 } // namespace

@@ -132,17 +132,24 @@ TEST_F(DownloadJobStart, TransferThatCannotStartIsReportedAndCleanedUp)
 TEST_F(DownloadJobStart, AudioDownloadWithoutTemporaryFileIsReportedAndRemovesThePlaceholder)
 {
     const QString noFolder = PathThatIsNoFolder();
-    SetTemporaryFolder(noFolder);
-    answers.SaveAs(TargetFile(QStringLiteral("tones")));
+    const QString missingFolder = QDir(noFolder).filePath(QStringLiteral("../missing folder"));
+    for (const QString& folder : {noFolder, missingFolder}) {
+        SCOPED_TRACE(folder.toStdString());
+        SetTemporaryFolder(folder);
+        answers.SaveAs(TargetFile(QStringLiteral("tones")));
+        const std::size_t shownBefore = answers.Messages().size();
 
-    const DownloadRun run = Start(QStringLiteral("mp3-cbr"), true);
+        const DownloadRun run = Start(QStringLiteral("mp3-cbr"), true);
 
-    const ShownMessage message = OnlyMessage();
-    EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(noFolder))) << message.text.toStdString();
-    EXPECT_EQ(message.icon, QMessageBox::Critical);
-    EXPECT_EQ(run.targetPath, TargetFile(QStringLiteral("tones.mp3")));
-    EXPECT_TRUE(StreamRequests().isEmpty());
-    ExpectNothingLeft(run);
+        ASSERT_EQ(answers.Messages().size(), shownBefore + 1);
+        const ShownMessage message = answers.Messages().back();
+        EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(QDir::cleanPath(folder))))
+            << message.text.toStdString();
+        EXPECT_EQ(message.icon, QMessageBox::Critical);
+        EXPECT_EQ(run.targetPath, TargetFile(QStringLiteral("tones.mp3")));
+        EXPECT_TRUE(StreamRequests().isEmpty());
+        ExpectNothingLeft(run);
+    }
 }
 
 // The empty placeholder only keeps the name taken; a download goes on without it.
