@@ -1,6 +1,7 @@
 #include "DesignScaling.h"
 
 #include "Anchor.h"
+#include "Label.h"
 #include "UserControl.h"
 
 #include <QFontMetricsF>
@@ -27,6 +28,25 @@ bool ManagedByLayout(const QWidget* widget)
 {
     const QWidget* parent = widget->parentWidget();
     return parent && parent->layout() && parent->layout()->indexOf(widget) >= 0;
+}
+
+// An auto-sized label is as large as its text in its own font, which scaling does not change.
+bool SizesItself(const QWidget* widget)
+{
+    const auto* label = qobject_cast<const Label*>(widget);
+    return label && label->AutoSize();
+}
+
+// Layouts and anchors place their controls themselves; the rest stand at scaled design coordinates.
+void ScaleGeometry(QWidget* control, QSizeF factor)
+{
+    if (ManagedByLayout(control) || Anchor::Scale(control, factor))
+        return;
+    const QRect scaled = Scaled(control->geometry(), factor);
+    if (SizesItself(control))
+        control->move(scaled.topLeft());
+    else
+        control->setGeometry(scaled);
 }
 
 bool ScalesItself(const QWidget* widget)
@@ -60,8 +80,7 @@ void DesignScaling::ScaleChildren(QWidget* parent, QSizeF factor)
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue;
-        if (!ManagedByLayout(child) && !Anchor::Scale(child, factor))
-            child->setGeometry(Scaled(child->geometry(), factor));
+        ScaleGeometry(child, factor);
         if (!ScalesItself(child))
             ScaleChildren(child, factor);
     }
