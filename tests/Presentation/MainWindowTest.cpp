@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -158,6 +159,20 @@ TEST_F(MainWindowTest, ThePanelGetsTheWindowsColourAndFontAfterItsOwn)
     EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(192, 211, 211));
     EXPECT_EQ(QFontInfo(panel->font()).family(), QString(DownloadPanel::UserInterfaceFamily));
     EXPECT_DOUBLE_EQ(panel->font().pointSizeF(), 8.25);
+}
+
+TEST_F(MainWindowTest, NothingOnThePanelIsCutShort)
+{
+    ShowWindow();
+    auto* panel = Find<DownloadPanel>("downloadPanel");
+    for (const QWidget* control : panel->findChildren<QWidget*>()) {
+        if (!qobject_cast<const QLabel*>(control) && !qobject_cast<const QPushButton*>(control))
+            continue;
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_GE(control->width(), control->sizeHint().width());
+        EXPECT_GE(control->height(), control->sizeHint().height());
+        EXPECT_TRUE(panel->rect().contains(QRect(control->mapTo(panel, QPoint(0, 0)), control->size())));
+    }
 }
 
 TEST_F(MainWindowTest, TheTypedViewModelIsNoneForAnotherType)
