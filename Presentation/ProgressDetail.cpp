@@ -22,25 +22,29 @@ QString Translated(const char* text)
 
 std::optional<QString> ProgressDetail::Update(qint64 bytesReceived, qint64 totalBytes)
 {
-    if (!sinceStart.isValid()) {
+    if (!sinceStart.isValid())
         sinceStart.start();
-        return std::nullopt;
-    }
+    const int percent = totalBytes > 0 ? static_cast<int>(bytesReceived * 100 / totalBytes) : -1;
     const bool finished = totalBytes > 0 && bytesReceived >= totalBytes;
-    if (sinceShown.isValid() && sinceShown.elapsed() < ShownEveryMilliseconds && !finished)
+    // The line keeps up with the bar, which moves by whole percents, and with the end.
+    const bool barMoved = percent != shownPercent;
+    if (sinceShown.isValid() && sinceShown.elapsed() < ShownEveryMilliseconds && !finished && !barMoved)
         return std::nullopt;
     sinceShown.start();
-    const double seconds = std::max<qint64>(1, sinceStart.elapsed()) / 1000.0;
-    return Format(bytesReceived, totalBytes, bytesReceived / seconds);
+    shownPercent = percent;
+    const qint64 elapsed = sinceStart.elapsed();
+    // Too soon after the start, a speed says nothing yet.
+    const double bytesPerSecond = elapsed < ShownEveryMilliseconds ? 0 : bytesReceived * 1000.0 / elapsed;
+    return Format(bytesReceived, totalBytes, bytesPerSecond);
 }
 
 QString ProgressDetail::Format(qint64 bytesReceived, qint64 totalBytes, double bytesPerSecond)
 {
-    const QString speed = Translated("%1/s").arg(Size(bytesPerSecond));
-    if (totalBytes <= 0)
-        return Translated("%1, %2").arg(Size(bytesReceived), speed);
-    QString text = Translated("%1 of %2, %3").arg(Size(bytesReceived), Size(totalBytes), speed);
-    if (bytesPerSecond > 0 && bytesReceived < totalBytes)
+    QString text = totalBytes <= 0 ? Size(bytesReceived) : Translated("%1 of %2").arg(Size(bytesReceived), Size(totalBytes));
+    if (bytesPerSecond <= 0)
+        return text;
+    text += Translated(", %1/s").arg(Size(bytesPerSecond));
+    if (totalBytes > 0 && bytesReceived < totalBytes)
         text += Translated(", %1 left").arg(TimeLeft((totalBytes - bytesReceived) / bytesPerSecond));
     return text;
 }
