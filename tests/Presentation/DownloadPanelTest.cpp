@@ -1,4 +1,5 @@
 #include "DownloadPanelTestDriver.h"
+#include "JobDialogAnswers.h"
 
 #include "Presentation/DownloadPanel.h"
 #include "Presentation/DownloadProgressWindow.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QMimeData>
@@ -85,9 +85,7 @@ protected:
     template <typename Control = QWidget>
     Control* Find(const char* name) const
     {
-        auto* control = panel->findChild<Control*>(QLatin1String(name));
-        EXPECT_NE(control, nullptr) << "no control " << name;
-        return control;
+        return FindControl<Control>(panel.get(), name);
     }
 
     TextBox* AddressBox() const { return Find<TextBox>("addressBox"); }
@@ -151,20 +149,19 @@ TEST_F(DownloadPanelTest, ClipboardChangesBringOnlyVideoAddressesIntoTheBox)
 
 TEST_F(DownloadPanelTest, AClipboardChangeWhileAStartRequestRunsDoesNotReachTheBox)
 {
-    VideoServiceProcess service;
     ShowPanel();
-    AddressBox()->SetText(QStringLiteral("https://youtu.be/mp3-cbr"));
-    QString boxInDialog;
-    const SaveDialogDriver save([this, &boxInDialog](QFileDialog* dialog) {
+    AddressBox()->SetText(QStringLiteral("vimeo.com/1"));
+    JobDialogAnswers answers;
+    QString boxMeanwhile;
+    answers.WhenMessageShown([this, &boxMeanwhile](const ShownMessage&) {
         SetClipboard(QStringLiteral("https://youtu.be/copied-meanwhile"));
-        boxInDialog = AddressBox()->Text();
-        SaveDialogDriver::Cancel(dialog);
+        boxMeanwhile = AddressBox()->Text();
     });
     Press("videoButton");
 
-    ASSERT_TRUE(save.Found()) << save.Messages().join(u'|').toStdString();
-    EXPECT_EQ(boxInDialog, QStringLiteral("https://youtu.be/mp3-cbr"));
-    EXPECT_EQ(AddressBox()->Text(), QStringLiteral("https://youtu.be/mp3-cbr"));
+    ASSERT_EQ(answers.Messages().size(), 1u) << "the start request showed no message";
+    EXPECT_EQ(boxMeanwhile, QStringLiteral("vimeo.com/1"));
+    EXPECT_EQ(AddressBox()->Text(), QStringLiteral("vimeo.com/1"));
 
     SetClipboard(QStringLiteral("https://youtu.be/copied-later"));
     EXPECT_EQ(AddressBox()->Text(), QStringLiteral("https://youtu.be/copied-later")) << "the guard was not lifted";
@@ -192,14 +189,13 @@ TEST_P(StartRequest, AStartedDownloadClearsTheBoxAFailedOneKeepsItAsItWas)
     AddressBox()->SetText(row.address);
 
     {
-        const SaveDialogDriver save([&row, &target](QFileDialog* dialog) {
-            if (row.save)
-                SaveDialogDriver::SaveAs(dialog, target);
-            else
-                SaveDialogDriver::Cancel(dialog);
-        });
+        JobDialogAnswers answers;
+        if (row.save)
+            answers.SaveAs(target);
+        else
+            answers.CancelSave();
         Press("videoButton");
-        EXPECT_EQ(save.Messages().size(), row.message ? 1 : 0) << save.Messages().join(u'|').toStdString();
+        EXPECT_EQ(answers.Messages().size(), row.message ? 1u : 0u);
     }
 
     EXPECT_EQ(AddressBox()->Text(), row.started ? QString() : row.address);
@@ -225,14 +221,11 @@ TEST_F(DownloadPanelTest, TheAudioButtonChoosesAudioForOneRequestOnly)
     ShowPanel();
     AddressBox()->SetText(QStringLiteral("https://youtu.be/mp3-cbr"));
     const auto offered = [this](const char* button) {
-        QStringList filters;
-        const SaveDialogDriver save([&filters](QFileDialog* dialog) {
-            filters = dialog->nameFilters();
-            SaveDialogDriver::Cancel(dialog);
-        });
+        JobDialogAnswers answers;
+        answers.CancelSave();
         Press(button);
-        EXPECT_TRUE(save.Found()) << button;
-        return filters;
+        EXPECT_EQ(answers.SaveDialogs().size(), 1u) << button;
+        return answers.SaveDialogs().empty() ? QStringList() : answers.SaveDialogs().front().entries;
     };
 
     const QStringList audio = offered("audioButton");

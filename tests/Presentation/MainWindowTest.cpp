@@ -103,9 +103,7 @@ protected:
     template <typename Control = QWidget>
     Control* Find(const char* name) const
     {
-        auto* control = window->findChild<Control*>(QLatin1String(name));
-        EXPECT_NE(control, nullptr) << "no control " << name;
-        return control;
+        return FindControl<Control>(window.get(), name);
     }
 
     std::unique_ptr<MainWindow> window;
