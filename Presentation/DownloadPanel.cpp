@@ -22,6 +22,8 @@
 #include <QMimeData>
 #include <QScopeGuard>
 
+#include <map>
+
 namespace Quintrel::VideoDownload::Presentation {
 
 using namespace Windows::Forms;
@@ -38,14 +40,24 @@ const QColor StepColor(66, 130, 196);
 const QColor HintColor(105, 105, 105);
 const QColor ButtonColor(Qt::yellow);
 
+// Whether a family is installed, asked once per family: each QFontInfo loads a font, which the
+// panel's many fonts would pay for at every start.
+bool IsInstalled(QLatin1StringView family)
+{
+    static std::map<QString, bool> known;
+    const QString name(family);
+    auto found = known.find(name);
+    if (found == known.end())
+        found = known.emplace(name, QFontInfo(QFont(name)).family() == name).first;
+    return found->second;
+}
+
 // The family asked for when it is installed, otherwise the fallback at the same size.
 QFont FontOf(QLatin1StringView family, qreal points, const QString& fallback, QFont::Weight weight = QFont::Normal)
 {
-    QFont font{QString(family)};
+    QFont font{IsInstalled(family) ? QString(family) : fallback};
     font.setPointSizeF(points);
     font.setWeight(weight);
-    if (QFontInfo(font).family() != family)
-        font.setFamily(fallback);
     return font;
 }
 

@@ -57,6 +57,10 @@ bool ApplicationSettingsBaseCommon::Store(const QString& key, const QVariant& va
     // A QSettings per access: its error status never clears once set, and a fresh one reads what
     // another process wrote since.
     QSettings settings(organizationName, applicationName);
+    // Writing the value that is stored already would rewrite the file for nothing, as the view
+    // model does with the folder at every start.
+    if (value.isValid() && settings.status() == QSettings::NoError && settings.value(key) == value)
+        return true;
     if (value.isValid())
         settings.setValue(key, value);
     else

@@ -1,6 +1,17 @@
 #include "Button.h"
 
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
 namespace Quintrel::Windows::Forms {
+
+namespace {
+
+constexpr int Padding = 6;
+constexpr qreal CornerRadius = 3;
+
+} // namespace
 
 Button::Button(QWidget* parent)
     : QPushButton(parent)
@@ -25,7 +36,7 @@ QColor Button::Color() const
 void Button::SetColor(const QColor& value)
 {
     color = value;
-    ApplyStyle();
+    update();
 }
 
 void Button::SetImage(const QPixmap& image)
@@ -34,23 +45,62 @@ void Button::SetImage(const QPixmap& image)
     setIconSize(image.size());
 }
 
-void Button::SetTextAlignment(Qt::Alignment alignment)
+Qt::Alignment Button::TextAlignment() const
 {
-    textAlignment = alignment;
-    ApplyStyle();
+    return textAlignment;
 }
 
-void Button::ApplyStyle()
+void Button::SetTextAlignment(Qt::Alignment alignment)
 {
-    // A style sheet, because the palette's button colour is ignored by several desktop styles.
-    QString style;
-    if (color.isValid())
-        style += QStringLiteral("QPushButton { background-color: %1; border: 1px solid gray; border-radius: 3px; padding: 2px 6px; }"
-                                "QPushButton:pressed { background-color: %2; }")
-                     .arg(color.name(), color.darker(115).name());
-    if (textAlignment & (Qt::AlignLeft | Qt::AlignRight))
-        style += QStringLiteral("QPushButton { text-align: %1; }").arg(textAlignment & Qt::AlignLeft ? "left" : "right");
-    setStyleSheet(style);
+    textAlignment = alignment & Qt::AlignHorizontal_Mask;
+    update();
+}
+
+void Button::paintEvent(QPaintEvent* event)
+{
+    if (!color.isValid()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    PaintFace(painter);
+    PaintContent(painter);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void Button::PaintFace(QPainter& painter) const
+{
+    QColor face = color;
+    if (!isEnabled())
+        face = face.lighter(130);
+    else if (isDown() || isChecked())
+        face = face.darker(115);
+    else if (underMouse())
+        face = face.lighter(108);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(hasFocus() ? palette().color(QPalette::Highlight) : QColor(Qt::gray), 1));
+    painter.setBrush(face);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), CornerRadius, CornerRadius);
+}
+
+void Button::PaintContent(QPainter& painter) const
+{
+    QRect content = rect().adjusted(Padding, 0, -Padding, 0);
+    if (isDown())
+        content.translate(1, 1);
+    if (!icon().isNull()) {
+        const QRect image(QPoint(content.left(), content.center().y() - iconSize().height() / 2 + 1), iconSize());
+        icon().paint(&painter, image, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+        content.setLeft(image.right() + 1 + Padding);
+    }
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.setFont(font());
+    painter.drawText(content, static_cast<int>(textAlignment | Qt::AlignVCenter) | Qt::TextShowMnemonic, text());
 }
 
 } // namespace Quintrel::Windows::Forms

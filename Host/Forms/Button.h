@@ -5,7 +5,9 @@
 
 namespace Quintrel::Windows::Forms {
 
-// A push button with a face colour, an optional image at its left and the text aligned to either side.
+// A push button with a face colour, an optional image at its left edge and the text aligned in the
+// space beside it. With a colour it paints its own face, since several desktop styles ignore the
+// palette's button colour; without one it is drawn by the style.
 class Button : public QPushButton {
     Q_OBJECT
 public:
@@ -16,11 +18,16 @@ public:
     QColor Color() const;
     void SetColor(const QColor& color);
     void SetImage(const QPixmap& image);
-    // Qt::AlignLeft or Qt::AlignRight: where the text stands in the space beside the image.
+    Qt::Alignment TextAlignment() const;
+    // Qt::AlignLeft, Qt::AlignHCenter or Qt::AlignRight: where the text stands beside the image.
     void SetTextAlignment(Qt::Alignment alignment);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
-    void ApplyStyle();
+    void PaintFace(QPainter& painter) const;
+    void PaintContent(QPainter& painter) const;
 
     QColor color;
     Qt::Alignment textAlignment = Qt::AlignHCenter;

@@ -1,10 +1,10 @@
 #include "RibbonFormBase.h"
 
+#include "CaptionButtonIcons.h"
 #include "Ribbon.h"
 
 #include "Host/Forms/ExceptionGuard.h"
 
-#include <QStyle>
 #include <QToolButton>
 
 namespace Quintrel::Windows::Forms::Ribbons {
@@ -86,7 +86,7 @@ void RibbonFormBase::AppendCaptionButtons(Ribbon* ribbon)
 {
     if (topMostButtonStyle != RibbonTopMostButtonAppendStyle::None) {
         QToolButton* button = CreateCaptionButton(topMostButtonStyle, tr("Keep on top"),
-                                                  style()->standardIcon(QStyle::SP_TitleBarShadeButton));
+                                                  CaptionButtonIcons::KeepOnTop());
         button->setObjectName(QStringLiteral("topMostButton"));
         button->setCheckable(true);
         button->setChecked(IsTopMost());
@@ -95,7 +95,7 @@ void RibbonFormBase::AppendCaptionButtons(Ribbon* ribbon)
     }
     if (helpButtonStyle != RibbonHelpButtonAppendStyle::None) {
         QToolButton* button = CreateCaptionButton(helpButtonStyle, tr("Help"),
-                                                  style()->standardIcon(QStyle::SP_DialogHelpButton));
+                                                  CaptionButtonIcons::Help());
         button->setObjectName(QStringLiteral("helpButton"));
         connect(button, &QToolButton::clicked, this, ExceptionGuard::Guarded([this] { ShowHelp(); }));
         ribbon->AppendCaptionButton(button);

@@ -1,10 +1,22 @@
 #include "ResourceManager.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <stdexcept>
 
 namespace Quintrel::VideoDownload::Presentation::Properties {
+
+namespace {
+
+// The table holds PNG and GIF pictures, under keys without a suffix.
+QByteArray FormatOf(QIODevice& device)
+{
+    return device.peek(4) == QByteArrayLiteral("GIF8") ? QByteArrayLiteral("gif") : QByteArrayLiteral("png");
+}
+
+} // namespace
 
 ResourceManager::ResourceManager(QString root)
     : root(std::move(root))
@@ -23,10 +35,18 @@ std::optional<QString> ResourceManager::FilePath(const QString& key, const QLoca
 QPixmap ResourceManager::GetBitmap(const QString& key, const QLocale& culture) const
 {
     const std::optional<QString> path = FilePath(key, culture);
-    QPixmap bitmap;
-    if (!path || !bitmap.load(*path))
+    QImage picture;
+    QFile file(path.value_or(QString()));
+    if (path && file.open(QIODevice::ReadOnly)) {
+        // Told the format, Qt reads a PNG itself; left to guess, it would first load every image
+        // plugin to ask each, which the main window would pay for at every start.
+        QImageReader reader(&file, FormatOf(file));
+        reader.setAutoDetectImageFormat(false);
+        picture = reader.read();
+    }
+    if (picture.isNull())
         throw std::runtime_error("The resource table holds no picture named \"" + key.toStdString() + "\".");
-    return bitmap;
+    return QPixmap::fromImage(std::move(picture));
 }
 
 QStringList ResourceManager::Candidates(const QString& key, const QLocale& culture) const

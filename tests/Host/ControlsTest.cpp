@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace Quintrel::Windows::Forms;
@@ -81,14 +83,54 @@ TEST(DockLayout, AHiddenWidgetGivesItsRoomToTheOthers)
     EXPECT_EQ(fill->geometry(), QRect(0, 40, 300, 160));
 }
 
-TEST(Button, ColourAndTextAlignmentReachTheStyle)
+// The face takes the colour whatever the desktop style, the image keeps to the left edge, and the
+// text stands where it is aligned in the space beside the image.
+TEST(Button, PaintsItsColourTheImageAtTheLeftAndTheTextWhereAligned)
 {
+    QPixmap image(16, 16);
+    image.fill(Qt::blue);
     Button button;
+    button.resize(200, 40);
     button.SetColor(Qt::yellow);
-    button.SetTextAlignment(Qt::AlignRight);
+    button.SetImage(image);
+    button.SetText(QStringLiteral("WWW"));
+    QPalette colors = button.palette();
+    colors.setColor(QPalette::ButtonText, Qt::red);
+    button.setPalette(colors);
+
+    // The first and last column holding a pixel that matches; text is antialiased, so reddish counts.
+    const auto columnsWhere = [](const QImage& picture, const std::function<bool(QRgb)>& matches) {
+        int first = picture.width();
+        int last = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (matches(picture.pixel(x, y))) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        return std::pair(first, last);
+    };
+    const auto isImage = [](QRgb pixel) { return pixel == qRgb(0, 0, 255); };
+    const auto isText = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 80 && qBlue(pixel) < 80; };
+    for (const Qt::Alignment alignment : {Qt::AlignLeft, Qt::AlignRight}) {
+        SCOPED_TRACE(alignment == Qt::AlignLeft ? "left" : "right");
+        button.SetTextAlignment(alignment);
+        const QImage picture = button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        EXPECT_EQ(picture.pixel(100, 4), qRgb(255, 255, 0));
+        const auto [imageLeft, imageRight] = columnsWhere(picture, isImage);
+        EXPECT_LT(imageLeft, 12);
+        const auto [textLeft, textRight] = columnsWhere(picture, isText);
+        ASSERT_GE(textRight, 0);
+        EXPECT_GT(textLeft, imageRight);
+        if (alignment == Qt::AlignLeft)
+            EXPECT_LT(textLeft, imageRight + 20);
+        else
+            EXPECT_GT(textRight, 180);
+    }
     EXPECT_EQ(button.Color(), QColor(Qt::yellow));
-    EXPECT_TRUE(button.styleSheet().contains(QStringLiteral("#ffff00")));
-    EXPECT_TRUE(button.styleSheet().contains(QStringLiteral("text-align: right")));
 }
 
 TEST(CaptionPanel, DrawsItsCaptionInTheCaptionColour)
