@@ -42,10 +42,11 @@ QWidget* Ribbon::CreateStrip()
     row->setObjectName(QStringLiteral("tabStrip"));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(2, 2, 2, 0);
-    layout->addWidget(applicationButton);
+    // The tabs stand on the page below them, however tall the caption buttons make the strip.
+    layout->addWidget(applicationButton, 0, Qt::AlignBottom);
     tabBar->setDrawBase(false);
     tabBar->setExpanding(false);
-    layout->addWidget(tabBar);
+    layout->addWidget(tabBar, 0, Qt::AlignBottom);
     layout->addStretch();
     captionButtons = new QHBoxLayout;
     captionButtons->setSpacing(2);
@@ -176,7 +177,14 @@ int Ribbon::TabSpacing() const
 void Ribbon::SetTabSpacing(int spacing)
 {
     tabSpacing = spacing;
-    tabBar->setStyleSheet(QStringLiteral("QTabBar::tab { margin-right: %1px; }").arg(spacing));
+    // A tab styled in part is drawn half by the style sheet and half by the desktop style, so the
+    // whole tab is given here: a raised tab that joins the white page below when selected.
+    tabBar->setStyleSheet(QStringLiteral("QTabBar::tab { margin-right: %1px; padding: 4px 14px; color: black;"
+                                         " border: 1px solid #b9c3cf; border-bottom: none;"
+                                         " border-top-left-radius: 4px; border-top-right-radius: 4px;"
+                                         " background: #e8ecf1; }"
+                                         "QTabBar::tab:selected { background: white; }")
+                              .arg(spacing));
 }
 
 void Ribbon::AppendCaptionButton(QToolButton* button)
