@@ -106,10 +106,13 @@ Button* ColoredButton(QWidget* parent, const char* objectName, const QString& te
     return button;
 }
 
+// Empty when the clipboard holds no text. Asked for the text alone: asking first whether it has
+// text makes Qt list every format it could convert, image plugins included, even for an empty
+// clipboard, which the panel would pay for at every start.
 std::optional<QString> ClipboardText()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-    if (!data || !data->hasText())
+    if (!data)
         return std::nullopt;
     return data->text();
 }
