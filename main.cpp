@@ -26,6 +26,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VideoDownload"));
     QApplication::setApplicationVersion(QStringLiteral(VIDEODOWNLOAD_VERSION));
+    // Lets the desktop match the windows to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("videodownload"));
     const int status = RunMainWindow(application);
     // The downloads' shared state holds Qt objects, which must go before the application object.
     VideoDownloader::ReleaseSharedState();
