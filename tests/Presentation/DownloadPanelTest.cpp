@@ -3,6 +3,7 @@
 
 #include "Presentation/DownloadPanel.h"
 #include "Presentation/DownloadProgressWindow.h"
+#include "Presentation/DownloadTask.h"
 #include "Presentation/VideoDownloader.h"
 
 #include "Host/Forms/CaptionPanel.h"
@@ -233,6 +234,33 @@ TEST_F(DownloadPanelTest, TheAudioButtonChoosesAudioForOneRequestOnly)
     EXPECT_TRUE(audio.front().contains(QStringLiteral("*.mp3")));
     EXPECT_EQ(offered("videoButton").size(), 3) << "the audio mode outlived its request";
     EXPECT_EQ(offered("audioButton"), audio);
+}
+
+// Each started request leaves a fresh idle job behind: two started downloads run as two jobs with
+// a window each, and the next request is a third job again.
+TEST_F(DownloadPanelTest, EveryStartedRequestLeavesAFreshJobForTheNext)
+{
+    VideoServiceProcess service;
+    ShowPanel();
+    QTemporaryDir folder;
+    const QString address = QStringLiteral("https://youtu.be/stream-slow-trickle");
+    for (const char* name : {"first.flv", "second.flv", "third.flv"})
+        ASSERT_TRUE(StartDownload(panel.get(), "videoButton", address, folder.filePath(QLatin1String(name)))) << name;
+
+    const auto& tasks = VideoDownloader::ActiveTasks();
+    ASSERT_EQ(tasks.size(), 3u);
+    for (std::size_t one = 0; one < tasks.size(); ++one) {
+        EXPECT_EQ(tasks[one]->Downloader->Panel, panel.get());
+        ASSERT_NE(tasks[one]->ProgressWindow(), nullptr);
+        for (std::size_t other = one + 1; other < tasks.size(); ++other) {
+            EXPECT_NE(tasks[one]->Downloader, tasks[other]->Downloader);
+            EXPECT_NE(tasks[one]->ProgressWindow(), tasks[other]->ProgressWindow());
+        }
+    }
+    CloseProgressWindows();
+    for (int waited = 0; !tasks.empty() && waited < DownloadTimeoutMilliseconds; waited += 20)
+        QTest::qWait(20);
+    EXPECT_TRUE(tasks.empty());
 }
 
 struct PasteCase {
