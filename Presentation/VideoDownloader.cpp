@@ -4,6 +4,7 @@
 #include "DownloadProgressWindow.h"
 #include "DownloadTask.h"
 #include "DownloadTexts.h"
+#include "StreamChoice.h"
 #include "StreamFilterEntries.h"
 #include "VideoAddressTexts.h"
 
@@ -124,10 +125,11 @@ bool VideoDownloader::Download(QString address)
         MessageDisplay::ShowError(std::current_exception(), Owner());
         return false;
     }
-    const int entry = ChooseTargetFile();
+    const StreamChoice choice(*service, AudioMode);
+    const int entry = ChooseTargetFile(choice);
     if (entry == 0)
         return false;
-    const VideoStreamFormat stream = ResolveEntry(entry);
+    const VideoStreamFormat stream = choice.StreamOf(entry);
     if (!PrepareFiles())
         return false;
     return StartTransfer(stream);
@@ -207,57 +209,19 @@ std::vector<VideoStreamFormat> VideoDownloader::ModeFormats() const
     return AudioMode ? service->AudioFormats() : service->Formats();
 }
 
-int VideoDownloader::ChooseTargetFile()
+int VideoDownloader::ChooseTargetFile(const StreamChoice& choice)
 {
     Platform::SaveFileDialog dialog;
     dialog.SetFileName(title.isEmpty() ? DownloadTexts::DefaultFileName(AudioMode) : title);
-    dialog.SetFilter(FormatFilter());
+    dialog.SetFilter(choice.Filter());
     dialog.SetDefaultExt(AudioMode ? AudioDefaultExtension : VideoDefaultExtension);
-    dialog.SetFilterIndex(PreselectedEntry());
+    dialog.SetFilterIndex(choice.PreselectedEntry());
     dialog.SetAddExtension(true);
     dialog.SetRestoreDirectory(true);
     if (!dialog.ShowDialog(Owner()))
         return 0;
     TargetPath = dialog.FileName();
     return dialog.FilterIndex();
-}
-
-QString VideoDownloader::FormatFilter() const
-{
-    QString filter;
-    for (const VideoStreamFormat& format : service->Formats())
-        filter += GetFormatFilter(format.Itag(), AudioMode);
-    filter.chop(1);
-    return filter;
-}
-
-int VideoDownloader::PreselectedEntry() const
-{
-    if (AudioMode)
-        return 1;
-    int preselected = 1;
-    int entry = 0;
-    for (const VideoStreamFormat& format : service->Formats()) {
-        if (GetFormatFilter(format.Itag(), false).isEmpty())
-            continue;
-        ++entry;
-        if (format.Itag() == 35)
-            preselected = entry;
-    }
-    return preselected;
-}
-
-VideoStreamFormat VideoDownloader::ResolveEntry(int entry) const
-{
-    if (AudioMode)
-        return service->AudioFormats().at(entry - 1);
-    const std::vector<VideoStreamFormat> formats = service->Formats();
-    std::vector<VideoStreamFormat> offered;
-    std::copy_if(formats.begin(), formats.end(), std::back_inserter(offered),
-                 [](const VideoStreamFormat& format) { return !GetFormatFilter(format.Itag(), false).isEmpty(); });
-    if (offered.empty())
-        return formats.front();
-    return offered.at(entry - 1);
 }
 
 bool VideoDownloader::PrepareFiles()

@@ -24,6 +24,7 @@ namespace Quintrel::VideoDownload::Presentation {
 
 class DownloadPanel;
 class DownloadTask;
+class StreamChoice;
 
 // One download, from the address the user pasted to the finished file: it looks the video up,
 // lets the user choose stream and file in one save dialog, transfers the stream in the background
@@ -77,10 +78,7 @@ private:
     QWidget* Owner() const;
     std::vector<Core::VideoStreamFormat> ModeFormats() const;
     // The 1-based filter entry the user confirmed, or 0; sets TargetPath.
-    int ChooseTargetFile();
-    QString FormatFilter() const;
-    int PreselectedEntry() const;
-    Core::VideoStreamFormat ResolveEntry(int entry) const;
+    int ChooseTargetFile(const StreamChoice& choice);
     bool PrepareFiles();
     bool StartTransfer(const Core::VideoStreamFormat& stream);
     void StartClient(const Core::VideoStreamFormat& stream);
