@@ -37,7 +37,7 @@ public:
     VideoDownloader() = default;
     ~VideoDownloader() override;
 
-    // Kept for every client of the process that is given it; no transfer uses it now.
+    // One cookie jar for the whole process, made on first use; no transfer is given it.
     static const std::shared_ptr<QNetworkCookieJar>& SharedCookies();
     // The tasks whose transfer runs, in the order they were started.
     static std::vector<std::shared_ptr<DownloadTask>>& ActiveTasks();
@@ -55,6 +55,7 @@ public:
     bool Download(QString address);
     // Cancels the running transfer; its completion then cleans up. Nothing without a transfer.
     void Cancel();
+    // The canonical watch page of a pasted address, as far as its form is known.
     QString NormalizeAddress(QString address) const;
     // Throws on failure, UserCancelException when the user cancels the wait.
     void LoadVideoInfo(const QString& address);
