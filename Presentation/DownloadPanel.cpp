@@ -106,15 +106,19 @@ Button* ColoredButton(QWidget* parent, const char* objectName, const QString& te
     return button;
 }
 
-// Empty when the clipboard holds no text. Asked for the text alone: asking first whether it has
+// Empty when the content holds no text. Asked for the text alone: asking first whether it has
 // text makes Qt list every format it could convert, image plugins included, even for an empty
 // clipboard, which the panel would pay for at every start.
-std::optional<QString> ClipboardText()
+std::optional<QString> TextOf(const QMimeData* data)
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     if (!data)
         return std::nullopt;
     return data->text();
+}
+
+std::optional<QString> ClipboardText()
+{
+    return TextOf(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
 }
 
 } // namespace
@@ -270,9 +274,12 @@ bool DownloadPanel::TakesAsAddress(const QString& trimmed) const
 
 void DownloadPanel::OnClipboardChanged(const ClipboardChangedEventArgs& e)
 {
-    if (busy || !e.DataObject() || !e.DataObject()->hasText())
+    if (busy)
         return;
-    const QString text = e.DataObject()->text().trimmed();
+    const std::optional<QString> content = TextOf(e.DataObject());
+    if (!content)
+        return;
+    const QString text = content->trimmed();
     if (!text.isEmpty() && TakesAsAddress(text))
         addressBox->SetText(text);
 }
