@@ -164,13 +164,14 @@ QString VideoDownloader::RewriteToCanonical(const QString& address, QLatin1Strin
 {
     QString result;
     qsizetype from = 0;
-    for (qsizetype found = address.indexOf(fragment); found >= 0; found = address.indexOf(fragment, from)) {
+    qsizetype found = address.indexOf(fragment);
+    while (found >= 0) {
         result += QStringView(address).mid(from, found - from);
         result += VideoAddressTexts::CanonicalFragment;
         from = found + fragment.size();
+        found = address.indexOf(fragment, from);
         const qsizetype query = address.indexOf(QLatin1Char('?'), from);
-        const qsizetype next = address.indexOf(fragment, from);
-        if (query >= 0 && (next < 0 || query < next)) {
+        if (query >= 0 && (found < 0 || query < found)) {
             result += QStringView(address).mid(from, query - from);
             result += QLatin1Char('&');
             from = query + 1;
@@ -320,8 +321,7 @@ void VideoDownloader::OnTransferCompleted(const AsyncCompletedEventArgs& e)
     Client = nullptr;
     // A transfer that broke off or was refused is no download, however many bytes it wrote.
     if (e.Error()) {
-        MessageBox::Show(ErrorPrefix() + UserMessage(*e.Error()), Platform::Application::ProductName(),
-                         MessageBoxButtons::OK, MessageBoxIcon::Error, Owner());
+        Tell(ErrorPrefix() + UserMessage(*e.Error()), MessageBoxIcon::Error);
         DeleteFiles();
         EndTask();
         return;
@@ -329,8 +329,7 @@ void VideoDownloader::OnTransferCompleted(const AsyncCompletedEventArgs& e)
     try {
         FinishTransfer();
     } catch (const std::exception& failure) {
-        MessageBox::Show(ErrorPrefix() + UserMessage(failure), Platform::Application::ProductName(),
-                         MessageBoxButtons::OK, MessageBoxIcon::None, Owner());
+        Tell(ErrorPrefix() + UserMessage(failure), MessageBoxIcon::None);
     }
 }
 
@@ -340,8 +339,7 @@ void VideoDownloader::FinishTransfer()
     if (!download.exists())
         throw std::runtime_error(DownloadTexts::DownloadGone().toStdString());
     if (download.size() < SmallestDownload) {
-        MessageBox::Show(DownloadTexts::TooSmall(UserFileName()), Platform::Application::ProductName(),
-                         MessageBoxButtons::OK, MessageBoxIcon::Error, Owner());
+        Tell(DownloadTexts::TooSmall(UserFileName()), MessageBoxIcon::Error);
         DeleteTargetInAudioMode();
         DeleteQuietly(TempPath);
         EndTask();
@@ -356,10 +354,8 @@ void VideoDownloader::FinishTransfer()
             return;
         }
         CompleteTask();
-        if (!outcome.warnings.isEmpty()) {
-            MessageBox::Show(outcome.warnings.join(QLatin1Char('\n')), Platform::Application::ProductName(),
-                             MessageBoxButtons::OK, MessageBoxIcon::Information, Owner());
-        }
+        if (!outcome.warnings.isEmpty())
+            Tell(outcome.warnings.join(QLatin1Char('\n')), MessageBoxIcon::Information);
         return;
     }
     CompleteTask();
@@ -381,14 +377,11 @@ VideoDownloader::ExtractionOutcome VideoDownloader::ExtractAudio(const QString& 
             outcome.warnings << UserText(warning);
         outcome.wroteAudio = extractor.HasAudioOutput();
     } catch (const std::exception& failure) {
-        MessageBox::Show(ErrorPrefix() + UserMessage(failure) + QLatin1Char('\n'), Platform::Application::ProductName(),
-                         MessageBoxButtons::OK, MessageBoxIcon::Error, Owner());
+        Tell(ErrorPrefix() + UserMessage(failure) + QLatin1Char('\n'), MessageBoxIcon::Error);
         return outcome;
     }
-    if (!outcome.wroteAudio) {
-        MessageBox::Show(DownloadTexts::NoAudio(UserFileName(), outcome.warnings), Platform::Application::ProductName(),
-                         MessageBoxButtons::OK, MessageBoxIcon::Error, Owner());
-    }
+    if (!outcome.wroteAudio)
+        Tell(DownloadTexts::NoAudio(UserFileName(), outcome.warnings), MessageBoxIcon::Error);
     return outcome;
 }
 
@@ -433,6 +426,12 @@ void VideoDownloader::EndTask()
         return;
     RemoveFromActiveTasks();
     task->Dismiss();
+}
+
+// Once the transfer has started, the job speaks through message boxes with the product's name.
+void VideoDownloader::Tell(const QString& text, MessageBoxIcon icon) const
+{
+    MessageBox::Show(text, Platform::Application::ProductName(), MessageBoxButtons::OK, icon, Owner());
 }
 
 QString VideoDownloader::ErrorPrefix() const

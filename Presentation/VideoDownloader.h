@@ -4,6 +4,7 @@
 #include "Core/CookieWebClient.h"
 #include "Core/DownloadProgressChangedEventArgs.h"
 #include "Core/VideoInfo.h"
+#include "Host/Platform/MessageBoxIcon.h"
 #include "ProgressDetail.h"
 
 #include <QObject>
@@ -97,6 +98,7 @@ private:
     void DeleteTargetInAudioMode();
     void RemoveFromActiveTasks();
     void EndTask();
+    void Tell(const QString& text, Platform::MessageBoxIcon icon) const;
     QString ErrorPrefix() const;
     QString UserFileName() const;
     QString UserText(const std::string& text) const;
