@@ -110,15 +110,12 @@ void MainViewModel::BrowseOutputFolder()
 void MainViewModel::OpenOutputFolder()
 {
     if (!IsFolderSet(outputFolder)) {
-        MessageService::Error(tr("No output folder has been chosen yet. Choose one with \"Browse for Output "
-                                 "Folder\" first."),
-                              std::nullopt, QVariant(), Window());
+        ShowError(tr("No output folder has been chosen yet. Choose one with \"Browse for Output Folder\" first."));
         return;
     }
     if (!Framework::ShellFolders::OpenFolder(*outputFolder))
-        MessageService::Error(tr("The output folder cannot be opened. It may have been moved or deleted; choose it "
-                                 "again with \"Browse for Output Folder\"."),
-                              std::nullopt, QVariant(), Window());
+        ShowError(tr("The output folder cannot be opened. It may have been moved or deleted; choose it again with "
+                     "\"Browse for Output Folder\"."));
 }
 
 void MainViewModel::ResetToDefaultOutput()
@@ -126,12 +123,15 @@ void MainViewModel::ResetToDefaultOutput()
     SetOutputLocationMode(Presentation::OutputLocationMode::SourceFolder);
     const std::optional<QString> defaultFolder = VideoDownloadAppContext::DefaultOutputFolder();
     if (!IsFolderSet(defaultFolder)) {
-        MessageService::Error(tr("There is no default output folder to go back to, so the output folder stays as "
-                                 "it is."),
-                              std::nullopt, QVariant(), Window());
+        ShowError(tr("There is no default output folder to go back to, so the output folder stays as it is."));
         return;
     }
     SetOutputFolder(defaultFolder);
+}
+
+void MainViewModel::ShowError(const QString& text) const
+{
+    MessageService::Error(text, std::nullopt, QVariant(), Window());
 }
 
 void MainViewModel::Help()

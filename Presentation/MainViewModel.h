@@ -42,6 +42,7 @@ private:
     void OpenOutputFolder();
     void ResetToDefaultOutput();
     void Help();
+    void ShowError(const QString& text) const;
 
     Presentation::OutputLocationMode outputLocationMode = Presentation::OutputLocationMode::SourceFolder;
     std::optional<QString> outputFolder;
