@@ -162,7 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
         Failure("FileAddress", "file-address", "points to a \"file:\" address, not to a web address"),
         Failure("FtpAddress", "ftp-address", "points to a \"ftp:\" address"),
         Failure("DataAddress", "data-address", "points to a \"data:\" address"),
-        Failure("UnknownVideo", "no-such-video", "www.youtube.com answered with HTTP status 404 (Not Found)")),
+        Failure("UnknownVideo", "no-such-video", "www.youtube.com answered with HTTP status 404 (Not Found)"),
+        Success("RedirectIsFollowed", "info-redirect", "Tones with MP3 audio at a constant bit rate", {5, 18, 43}),
+        Failure("RedirectToAFileAddressIsRefused", "info-redirect-to-file",
+                "www.youtube.com redirected the request to \"file:///etc/passwd\", which is not a web address."),
+        Failure("EndlessRedirectIsRefused", "info-redirect-loop",
+                "www.youtube.com redirected the request too often (50 times in a row).")),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 TEST_F(VideoInfoLookup, EveryFailureIsAnExceptionOfTheLookup)
@@ -203,15 +208,16 @@ TEST_F(VideoInfoLookup, AddressThatIsNotAbsoluteFailsWithoutARequest)
     EXPECT_TRUE(service.Log().isEmpty());
 }
 
-TEST_F(VideoInfoLookup, NoConnectionFailsWithTheReason)
+TEST_F(VideoInfoLookup, ProxyThatCannotBeReachedIsNamed)
 {
+    // The service is the proxy; once stopped, its port refuses connections.
     service.Stop();
     try {
         VideoInfo::Create(PageOf(QStringLiteral("mp3-cbr")));
         FAIL() << "the lookup succeeded";
     } catch (const HttpRequestException& error) {
-        EXPECT_TRUE(QString::fromStdString(error.what()).startsWith(QStringLiteral("www.youtube.com could not be reached: ")))
-            << error.what();
+        EXPECT_EQ(QString::fromStdString(error.what()),
+                  QStringLiteral("The proxy 127.0.0.1:%1 could not be reached: Connection refused.").arg(service.Address().port()));
     }
 }
 
