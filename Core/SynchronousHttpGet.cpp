@@ -63,6 +63,8 @@ void ThrowOnFailure(const QNetworkReply& reply, const QUrl& address, bool tooLar
 QByteArray SynchronousHttpGet::Body(const QUrl& address, qsizetype maximumSize, std::chrono::milliseconds timeout,
                                     const Framework::Threading::CancellationToken& cancellation)
 {
+    if (cancellation.IsCancellationRequested())
+        throw Framework::ComponentModel::UserCancelException();
     QNetworkAccessManager manager;
     QNetworkRequest request(address);
     request.setTransferTimeout(static_cast<int>(timeout.count()));

@@ -2,6 +2,9 @@
 #include "Core/VideoInfo.h"
 #include "Core/VideoInfoException.h"
 
+#include "Host/Framework/UserCancelException.h"
+
+#include "tests/support/ProcessResources.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/VideoServiceProcess.h"
 
@@ -18,6 +21,9 @@
 namespace Quintrel::VideoDownload::Core {
 namespace {
 
+using Framework::ComponentModel::UserCancelException;
+using Framework::Threading::CancellationToken;
+using Testing::ProcessResources;
 using Testing::VideoServiceProcess;
 
 QString PageOf(const QString& videoId)
@@ -230,6 +236,32 @@ TEST_F(VideoInfoLookup, LookupOnAWorkerThreadEndsWhenTheUnansweredConnectionClos
     service.Stop();
     ASSERT_EQ(lookup.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_THROW(lookup.get(), HttpRequestException);
+}
+
+TEST_F(VideoInfoLookup, CancelEndsTheRequestAndItsConnectionAtOnce)
+{
+    const auto port = static_cast<std::uint16_t>(service.Address().port());
+    CancellationToken cancellation;
+    auto lookup = std::async(std::launch::async, [&cancellation] {
+        return VideoInfo::Create(PageOf(QStringLiteral("never-answers")), cancellation);
+    });
+    ASSERT_TRUE(service.WaitForLog(QStringLiteral("video_id=\"never-answers\"")));
+    EXPECT_EQ(ProcessResources::ConnectionsToPort(port), 1);
+
+    cancellation.Cancel();
+
+    // The service still holds its side open: only the lookup can have ended it.
+    ASSERT_EQ(lookup.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_THROW(lookup.get(), UserCancelException);
+    EXPECT_EQ(ProcessResources::ConnectionsToPort(port), 0);
+}
+
+TEST_F(VideoInfoLookup, LookupCancelledBeforeItBeginsSendsNothing)
+{
+    CancellationToken cancellation;
+    cancellation.Cancel();
+    EXPECT_THROW(VideoInfo::Create(PageOf(QStringLiteral("mp3-cbr")), cancellation), UserCancelException);
+    EXPECT_TRUE(service.Log().isEmpty()) << service.Log().join(u'\n').toStdString();
 }
 
 TEST_F(VideoInfoLookup, LookupOnAWorkerThreadGivesTheSameResult)
