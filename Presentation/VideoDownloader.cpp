@@ -4,6 +4,8 @@
 #include "DownloadProgressWindow.h"
 #include "DownloadTask.h"
 #include "DownloadTexts.h"
+#include "ProposedFileName.h"
+#include "SaveFolder.h"
 #include "StreamChoice.h"
 #include "StreamFilterEntries.h"
 #include "VideoAddressTexts.h"
@@ -213,15 +215,18 @@ std::vector<VideoStreamFormat> VideoDownloader::ModeFormats() const
 int VideoDownloader::ChooseTargetFile(const StreamChoice& choice)
 {
     Platform::SaveFileDialog dialog;
-    dialog.SetFileName(title.isEmpty() ? DownloadTexts::DefaultFileName(AudioMode) : title);
     dialog.SetFilter(choice.Filter());
     dialog.SetDefaultExt(AudioMode ? AudioDefaultExtension : VideoDefaultExtension);
     dialog.SetFilterIndex(choice.PreselectedEntry());
+    dialog.SetFileName(ProposedFileName::For(title, service->PageAddress(), DownloadTexts::DefaultFileName(AudioMode),
+                                             dialog.FilterIndexExtension()));
+    dialog.SetInitialDirectory(SaveFolder::Initial());
     dialog.SetAddExtension(true);
     dialog.SetRestoreDirectory(true);
     if (!dialog.ShowDialog(Owner()))
         return 0;
     TargetPath = dialog.FileName();
+    SaveFolder::Remember(*TargetPath);
     return dialog.FilterIndex();
 }
 
