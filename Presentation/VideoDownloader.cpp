@@ -258,7 +258,7 @@ bool VideoDownloader::StartTransfer(const VideoStreamFormat& stream)
         auto* window = new DownloadProgressWindow();
         task->AttachWindow(window, Owner());
         window->SetHeader(DownloadTexts::ProgressHeader());
-        window->setWindowTitle(DownloadTexts::TitlePrefix() + title);
+        window->SetCaption(DownloadTexts::TitlePrefix() + title);
         ActiveTasks().push_back(task);
         StartClient(stream);
     } catch (...) {

@@ -1,5 +1,7 @@
 #include "DownloadJobFixture.h"
 
+#include "Presentation/DownloadProgressWindow.h"
+#include "Presentation/DownloadTexts.h"
 #include "Presentation/Properties/Settings.h"
 #include "Presentation/VideoDownloadAppContext.h"
 #include "Presentation/VideoDownloader.h"
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +22,7 @@
 
 namespace {
 
+using Quintrel::VideoDownload::Presentation::DownloadTexts;
 using Quintrel::VideoDownload::Presentation::VideoDownloadAppContext;
 using Quintrel::VideoDownload::Presentation::VideoDownloader;
 using Quintrel::VideoDownload::Presentation::Properties::Settings;
@@ -286,6 +290,20 @@ TEST_F(DownloadJobSaveFolder, TheNextDialogOpensInTheFolderOfTheLastDownload)
     ASSERT_EQ(answers.SaveDialogs().size(), 2u);
     EXPECT_EQ(answers.SaveDialogs()[0].folder, TargetFolder());
     EXPECT_EQ(answers.SaveDialogs()[1].folder, QDir(elsewhere.path()).absolutePath());
+}
+
+// The progress window's title bar shows the title as it is, "[*]" included.
+TEST_F(DownloadJobSaveDialog, TheProgressWindowIsTitledWithTheTitleAsWritten)
+{
+    answers.SaveAs(TargetFile(QStringLiteral("clip")));
+
+    const DownloadRun run = Start(QStringLiteral("title-window-mark"), false);
+
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.window);
+    EXPECT_EQ(run.window->windowHandle()->title(), DownloadTexts::TitlePrefix() + QStringLiteral("Best of [*] 1999"));
+    WaitForCompletion(run);
+    CloseWindow(run);
 }
 
 } // namespace
