@@ -89,25 +89,38 @@ QString SaveFileDialogFilter::ExtensionOf(int entry, const QString& defaultExt) 
 QString SaveFileDialogFilter::WithExtension(const QString& name, int entry, const QString& defaultExt) const
 {
     const QString extension = ExtensionOf(entry, defaultExt);
-    if (name.isEmpty() || extension.isEmpty() || !KnownExtension(name).isEmpty())
+    if (name.isEmpty() || extension.isEmpty() || !KnownExtension(name, defaultExt).isEmpty())
         return name;
     return name + QLatin1Char('.') + extension;
 }
 
 QString SaveFileDialogFilter::ForEntry(const QString& name, int entry, const QString& defaultExt) const
 {
-    const QString known = KnownExtension(name);
+    const QString known = KnownExtension(name, defaultExt);
     const QString extension = ExtensionOf(entry, defaultExt);
     if (known.isEmpty() || extension.isEmpty())
         return name;
     return name.left(name.size() - known.size()) + extension;
 }
 
-QString SaveFileDialogFilter::KnownExtension(const QString& name) const
+bool SaveFileDialogFilter::UsesDefaultExtension() const
+{
+    if (entries.empty())
+        return true;
+    for (int entry = 0; entry < Count(); ++entry) {
+        if (ExtensionOf(entry, QString()).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QString SaveFileDialogFilter::KnownExtension(const QString& name, const QString& defaultExt) const
 {
     const QString suffix = SuffixOf(name);
     if (suffix.isEmpty())
         return QString();
+    if (UsesDefaultExtension() && defaultExt.compare(suffix, Qt::CaseInsensitive) == 0)
+        return suffix;
     for (const Entry& entry : entries) {
         for (const QString& pattern : entry.patterns) {
             const QString extension = ExtensionOfPattern(pattern);

@@ -22,8 +22,8 @@ public:
     // pattern that names one, else defaultExt, as for "*.*" or an entry that does not exist.
     QString ExtensionOf(int entry, const QString& defaultExt) const;
     // name with the extension of the entry, unless it already ends in an extension one of the
-    // entries stands for (case aside; an entry such as "*.*" stands for every extension). A name
-    // with a dot is no exception: "Vol. 2" becomes "Vol. 2.mp4".
+    // entries stands for (case aside; an entry such as "*.*" stands for every extension), or in
+    // defaultExt where a name can get that. A name with a dot is no exception: "Vol. 2" becomes "Vol. 2.mp4".
     QString WithExtension(const QString& name, int entry, const QString& defaultExt) const;
     // name for a change to the entry at position entry: an extension that one of the entries stands
     // for is replaced by that entry's; any other name is left as it is, to get its extension when saved.
@@ -35,8 +35,11 @@ private:
         QStringList patterns;
     };
 
-    // The extension of name that one of the entries stands for, or none.
-    QString KnownExtension(const QString& name) const;
+    // Whether a name can get the default extension: without entries, or in one without an extension.
+    bool UsesDefaultExtension() const;
+    // The extension of name that one of the entries, or the default extension where a name can get
+    // it, stands for; or none.
+    QString KnownExtension(const QString& name, const QString& defaultExt) const;
 
     std::vector<Entry> entries;
 };

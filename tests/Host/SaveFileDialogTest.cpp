@@ -201,6 +201,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExtensionCase{"SameTextToldApartByPosition", QStringLiteral("MP4 video|*.mp4|MP4 video|*.mp4|FLV video|*.flv"), 1, 1,
                       true, QStringLiteral("clip"), QStringLiteral("clip.mp4"), 2},
         ExtensionCase{"EmptyFilterReportsOne", QString(), 3, -1, true, QStringLiteral("song"), QStringLiteral("song.mp3"), 1},
+        ExtensionCase{"EmptyFilterKeepsTheDefaultExtension", QString(), 1, -1, true, QStringLiteral("song.mp3"),
+                      QStringLiteral("song.mp3"), 1},
         // A dot that ends no extension of the dialog's entries is part of the name.
         ExtensionCase{"NumberAfterADot", streamFilter, 1, -1, true, QStringLiteral("Vol. 2"), QStringLiteral("Vol. 2.mp4"), 1},
         ExtensionCase{"AbbreviationWithADot", streamFilter, 2, -1, true, QStringLiteral("Mr. Bean at the beach"),

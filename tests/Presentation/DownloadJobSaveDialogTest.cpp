@@ -198,6 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProposalCase{"DotsInTheTitle", "title-with-dots", false, QStringLiteral("Mr. Bean at the beach.flv")},
         ProposalCase{"DotsInTheTitle_Audio", "title-with-dots", true, QStringLiteral("Mr. Bean at the beach.mp3")},
         ProposalCase{"VersionNumber", "title-version-number", false, QStringLiteral("Release 2.5 trailer.flv")},
+        // No stream has an entry: the name gets the default extension, once.
+        ProposalCase{"NoEntries", "formats-83-40", false, QStringLiteral("Formats 83 and 40.flv")},
         ProposalCase{"Markup", "title-markup", false, QStringLiteral("<b>Live &amp; Loud.flv")},
         ProposalCase{"HiddenName", "title-three-dots", false, QStringLiteral("title-three-dots.flv")},
         ProposalCase{"HomeFolderMark", "title-tilde", true, QStringLiteral("title-tilde.mp3")},
