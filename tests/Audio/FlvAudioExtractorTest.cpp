@@ -460,7 +460,11 @@ TEST_F(FlvAudioExtractorTest, DisposalDeletesTheOutputOfAFailedExtraction)
                                                 .Bytes()));
     EXPECT_THROW(extractor.RunExtraction(Accept()), UnsupportedAacStreamError);
     EXPECT_TRUE(extractor.HasAudioOutput());
-    EXPECT_TRUE(std::filesystem::exists(folder.File("video.aac")));
+    // The partial output waits beside the file it is for, never under that file's name.
+    EXPECT_FALSE(std::filesystem::exists(folder.File("video.aac")));
+    const std::vector<std::string> during = folder.FileNames();
+    ASSERT_EQ(during.size(), 2u);
+    EXPECT_TRUE(during[0].rfind("video.aac.", 0) == 0 && Contains(during[0], ".part")) << during[0];
     extractor.Dispose();
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"video.flv"});
     EXPECT_NO_THROW(extractor.Dispose());
