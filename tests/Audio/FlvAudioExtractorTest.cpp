@@ -697,3 +697,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, FlvOutputThroughALink,
                                          LinkCase{"MissingTargetIsCreated", false, false},
                                          LinkCase{"MissingTargetStaysMissingAfterAFailure", false, true}),
                          [](const testing::TestParamInfo<LinkCase>& info) { return info.param.name; });
+
+namespace {
+
+// The replacement is written as a new file beside the old one; whoever could read the old file,
+// and no one else, can read the new one.
+TEST_F(FlvAudioExtractorTest, AReplacedFileKeepsItsPermissions)
+{
+    const std::string output = folder.File("video.aac");
+    WriteFileBytes(output, previousContent);
+    ASSERT_EQ(chmod(output.c_str(), 0604), 0);
+    FlvAudioExtractor extractor(WriteSource(AacStream(false)));
+
+    extractor.RunExtraction(Accept());
+    extractor.Dispose();
+
+    EXPECT_EQ(ReadFileBytes(output), AacStreamAsAdts());
+    struct stat status {};
+    ASSERT_EQ(stat(output.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0604u);
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"video.aac", "video.flv"}));
+}
+
+} // namespace
