@@ -115,6 +115,10 @@ void BufferedOutputFile::WriteToDescriptor(const std::uint8_t* data, std::size_t
             }
             Fail("write", errno);
         }
+        if (written == 0) {
+            // Nothing written and no error: the system has no room for more.
+            Fail("write", ENOSPC);
+        }
         data += written;
         count -= static_cast<std::size_t>(written);
     }
@@ -129,6 +133,10 @@ void BufferedOutputFile::WriteAtOffset(const std::uint8_t* data, std::size_t cou
                 continue;
             }
             Fail("write", errno);
+        }
+        if (written == 0) {
+            // Nothing written and no error: the system has no room for more.
+            Fail("write", ENOSPC);
         }
         data += written;
         offset += static_cast<std::uint64_t>(written);
