@@ -2,6 +2,7 @@
 
 #include "Core/VideoServiceTexts.h"
 #include "Host/Framework/HttpUtility.h"
+#include "Host/Platform/SaveFileDialog.h"
 
 #include <QFile>
 #include <QTextBoundaryFinder>
@@ -10,9 +11,6 @@
 namespace Quintrel::VideoDownload::Presentation {
 
 namespace {
-
-// The longest name, in bytes, that the usual Linux file systems take.
-constexpr qsizetype LongestName = 255;
 
 qsizetype NameBytes(QStringView name)
 {
@@ -30,7 +28,7 @@ QString ProposedFileName::For(const QString& title, const QString& pageAddress, 
         name = IsSpecial(videoId) ? fallback : videoId;
     }
     const QString suffix = extension.isEmpty() ? QString() : QLatin1Char('.') + extension;
-    return CutToFit(name, LongestName - NameBytes(suffix)) + suffix;
+    return CutToFit(name, Platform::SaveFileDialog::LongestName - NameBytes(suffix)) + suffix;
 }
 
 // A leading dot hides the file, and Qt's dialog reads a leading '~' as a home folder.

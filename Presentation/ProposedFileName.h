@@ -6,7 +6,7 @@ namespace Quintrel::VideoDownload::Presentation {
 
 // The name the save dialog proposes for a video: its title with the extension of the entry the
 // dialog starts on, as one name the file system takes. A title that would make a hidden or special
-// name ("...", "~ mix", which the dialog would read as a home folder) gives the video's id.
+// name ("...", "~ mix", which the dialog would read as a home folder, or a path) gives the video's id.
 class ProposedFileName {
 public:
     // fallback stands in for an empty title, and for a special one when the page address has no

@@ -18,6 +18,10 @@ class SaveFileDialogWindow;
 // judged by that final name, is confirmed before it is replaced.
 class SaveFileDialog {
 public:
+    // The longest file name, in bytes, that the usual Linux file systems take; a longer one is
+    // refused with a word.
+    static constexpr qsizetype LongestName = 255;
+
     QString FileName() const { return fileName; }
     void SetFileName(const QString& value) { fileName = value; }
 

@@ -1,6 +1,7 @@
 #include "SaveFileDialogWindow.h"
 
 #include "PlainMessageBox.h"
+#include "SaveFileDialog.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,9 +14,6 @@
 namespace Platform {
 
 namespace {
-
-// The longest name, in bytes, that the usual Linux file systems take.
-constexpr qsizetype LongestName = 255;
 
 QComboBox* TypeBox(const QFileDialog& dialog)
 {
@@ -76,7 +74,7 @@ void SaveFileDialogWindow::accept()
                               QMessageBox::Ok, this);
         return;
     }
-    if (QFile::encodeName(file.fileName()).size() > LongestName) {
+    if (QFile::encodeName(file.fileName()).size() > SaveFileDialog::LongestName) {
         PlainMessageBox::Exec(QMessageBox::Warning, windowTitle(),
                               tr("The name \"%1\" is too long for a file.\nChoose a shorter name and try again.")
                                   .arg(file.fileName()),
