@@ -94,10 +94,11 @@ QString YtDlpDescriptions::Audio(const YtDlpFormat& audio)
 QString YtDlpDescriptions::FlvAudio(const YtDlpFormat& flv)
 {
     const QString codec = Codec(flv.AudioCodec);
-    const QString picture = Picture(flv);
+    const QString video = flv.Height > 0 ? Translate("%1 video").arg(Picture(flv)) : Translate("video");
     if (codec.isEmpty())
-        return Translate("Audio of the FLV %1").arg(picture);
-    return Translate("%1 audio of the FLV %2").arg(codec, picture) + Bitrate(flv);
+        return Translate("Audio of the FLV %1").arg(video);
+    const QString bitrate = Bitrate(flv);
+    return Translate("%1 audio of the FLV %2").arg(codec, video) + (bitrate.isEmpty() ? QString() : u',' + bitrate);
 }
 
 QString YtDlpDescriptions::Listing(const YtDlpFormat& format)
