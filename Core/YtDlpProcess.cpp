@@ -116,8 +116,9 @@ int YtDlpProcess::ExitCode() const
 void YtDlpProcess::SignalGroup(int signalNumber) const
 {
     // The group's id stays taken while any member lives, so this never reaches another program.
-    if (group > 0)
-        ::kill(static_cast<pid_t>(-group), signalNumber);
+    // Should the child not have made its group, the child itself still gets the signal.
+    if (group > 0 && ::kill(static_cast<pid_t>(-group), signalNumber) != 0 && process.state() != QProcess::NotRunning)
+        ::kill(static_cast<pid_t>(group), signalNumber);
 }
 
 void YtDlpProcess::OnFinished()
