@@ -134,7 +134,8 @@ void YtDlpDownloadClient::StartProcess(const YtDlpVideo& video, const YtDlpOffer
 
 void YtDlpDownloadClient::CancelAsync()
 {
-    if (!transfer || transfer->cancelled)
+    // Once yt-dlp has ended, the completion on its way tells how it really ended.
+    if (!transfer || transfer->cancelled || !transfer->process.IsRunning())
         return;
     transfer->cancelled = true;
     transfer->process.TerminateAsync();

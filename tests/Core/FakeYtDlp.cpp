@@ -81,4 +81,9 @@ std::vector<qint64> FakeYtDlp::Living() const
     return living;
 }
 
+bool FakeYtDlp::NoneLiving() const
+{
+    return QTest::qWaitFor([&] { return Living().empty(); }, 10'000);
+}
+
 } // namespace Quintrel::VideoDownload::Core

@@ -28,10 +28,13 @@ public:
     std::vector<qint64> Pids() const;
     // Waits until the fake has started at least count processes.
     bool WaitForPids(std::size_t count) const;
+    // Waits until none of them runs: a killed process takes a moment to die.
+    bool NoneLiving() const;
+
+private:
     // The processes it started that still run (a zombie runs no more).
     std::vector<qint64> Living() const;
 
-private:
     QTemporaryDir folder;
 };
 

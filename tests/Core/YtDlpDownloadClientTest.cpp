@@ -124,7 +124,7 @@ TEST_F(YtDlpDownload, FailuresComeAsTheCompletionsErrorAndLeaveOnlyTheEmptyFile)
         EXPECT_EQ(std::string(recorder.completions[0].Error()->what()), row.message);
         EXPECT_EQ(Left(), row.left);
         EXPECT_EQ(FileContent(Target()), QByteArray());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return fake.Living().empty(); }, 5'000));
+        EXPECT_TRUE(fake.NoneLiving());
     }
     EXPECT_EQ(FileContent(Folder() + QStringLiteral("/elsewhere.mp4")), QByteArrayLiteral("not the download"));
 }
@@ -161,7 +161,7 @@ TEST_F(YtDlpDownload, CancelEndsEveryProcessAndLeavesOnlyTheEmptyFile)
         EXPECT_TRUE(recorder.completions[0].Cancelled());
         EXPECT_FALSE(recorder.completions[0].Error().has_value());
         EXPECT_EQ(Left(), QStringList{QStringLiteral("video.mp4")});
-        EXPECT_TRUE(fake.Living().empty());
+        EXPECT_TRUE(fake.NoneLiving());
     }
 }
 
@@ -175,7 +175,7 @@ TEST_F(YtDlpDownload, DestroyingTheClientMidwayEndsEveryProcessAndRemovesItsFile
 
     EXPECT_TRUE(recorder.completions.empty());
     EXPECT_EQ(Left(), QStringList{QStringLiteral("video.mp4")});
-    EXPECT_TRUE(fake.Living().empty());
+    EXPECT_TRUE(fake.NoneLiving());
 }
 
 TEST_F(YtDlpDownload, WhatCannotStartThrowsAndStartsNothing)
@@ -192,7 +192,7 @@ TEST_F(YtDlpDownload, WhatCannotStartThrowsAndStartsNothing)
     client->CancelAsync();
     ASSERT_TRUE(recorder.WaitForCompletion());
     EXPECT_TRUE(recorder.completions[0].Cancelled());
-    EXPECT_TRUE(fake.Living().empty());
+    EXPECT_TRUE(fake.NoneLiving());
 }
 
 TEST(YtDlpDownloadArguments, FormatMergeAndOutputAsYtDlpNeedsThem)

@@ -77,7 +77,7 @@ TEST(YtDlpExecutable, AVersionThatNeverComesIsLeftEmptyAfterTheLimit)
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->Version(), QString());
     EXPECT_FALSE(found->AgeInDays(QDate(2026, 1, 1)).has_value());
-    EXPECT_TRUE(fake.Living().empty());
+    EXPECT_TRUE(fake.NoneLiving());
 }
 
 TEST(YtDlpExecutable, AgeInDaysAndTheAdviceToUpdateAfterNinetyDays)

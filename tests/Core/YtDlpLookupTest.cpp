@@ -70,7 +70,7 @@ TEST(YtDlpLookup, FailuresGiveYtDlpsLastErrorLineOrWhatWentWrong)
     YtDlpLookup lookup(FakeYtDlp::Fresh(), std::nullopt);
     for (const auto& row : rows)
         EXPECT_EQ(FailureOf(lookup, row.address), row.message) << row.address;
-    EXPECT_TRUE(fake.Living().empty());
+    EXPECT_TRUE(fake.NoneLiving());
 }
 
 TEST(YtDlpLookup, AStaleYtDlpAddsItsAgeAndHowToUpdate)
@@ -97,7 +97,7 @@ TEST(YtDlpLookup, TheTimeLimitEndsTheLookupAndEverythingItStarted)
 
     EXPECT_EQ(message, "yt-dlp did not finish looking the address up within 2 seconds.");
     ASSERT_GE(fake.Pids().size(), 2u) << "the fake started its child";
-    EXPECT_TRUE(fake.Living().empty());
+    EXPECT_TRUE(fake.NoneLiving());
 }
 
 TEST(YtDlpLookup, CancelFromAnotherThreadEndsTheLookupAndEverythingItStarted)
@@ -112,7 +112,7 @@ TEST(YtDlpLookup, CancelFromAnotherThreadEndsTheLookupAndEverythingItStarted)
     EXPECT_THROW(lookup.Run(QStringLiteral("fake:ignores-sigterm")), UserCancelException);
     canceller.join();
 
-    EXPECT_TRUE(fake.Living().empty());
+    EXPECT_TRUE(fake.NoneLiving());
     // A lookup cancelled before it runs never starts yt-dlp.
     const std::size_t started = fake.Pids().size();
     EXPECT_THROW(lookup.Run(QStringLiteral("fake:ok")), UserCancelException);

@@ -59,7 +59,7 @@ TEST(YtDlpProcess, TimeOutAndCancelEndTheChildAndWhatItStarted)
 
         EXPECT_EQ(ending, row.ending);
         EXPECT_FALSE(process.IsRunning());
-        EXPECT_TRUE(fake.Living().empty());
+        EXPECT_TRUE(fake.NoneLiving());
     }
 }
 
@@ -74,7 +74,7 @@ TEST(YtDlpProcess, AChildLeftBehindByAFinishedRunIsEnded)
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 20'000));
     EXPECT_FALSE(process.ExitedNormally());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fake.Living().empty(); }, 5'000));
+    EXPECT_TRUE(fake.NoneLiving());
 }
 
 TEST(YtDlpProcess, DestroyingItEndsARunningChildAndItsChildren)
@@ -86,7 +86,7 @@ TEST(YtDlpProcess, DestroyingItEndsARunningChildAndItsChildren)
 
     process.reset();
 
-    EXPECT_TRUE(fake.Living().empty());
+    EXPECT_TRUE(fake.NoneLiving());
 }
 
 TEST(YtDlpProcess, TerminateAsyncEndsTheGroupWithoutBlocking)
@@ -101,7 +101,7 @@ TEST(YtDlpProcess, TerminateAsyncEndsTheGroupWithoutBlocking)
     EXPECT_TRUE(process.IsRunning()) << "a child that ignores SIGTERM runs until the grace time is over";
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 20'000));
-    EXPECT_TRUE(fake.Living().empty());
+    EXPECT_TRUE(fake.NoneLiving());
 }
 
 TEST(YtDlpProcess, AProgramThatCannotStartIsAFailureThatNamesIt)
