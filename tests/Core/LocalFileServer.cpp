@@ -27,6 +27,10 @@ QByteArray ContentType(const QString& name)
         return "audio/mp4";
     if (extension == QLatin1String("webm"))
         return "video/webm";
+    if (extension == QLatin1String("mpd"))
+        return "application/dash+xml";
+    if (extension == QLatin1String("m4s"))
+        return "video/iso.segment";
     return "application/octet-stream";
 }
 

@@ -9,7 +9,7 @@ class QTcpServer;
 namespace Quintrel::VideoDownload::Core {
 
 // A small HTTP server on a free port of 127.0.0.1 that serves the files of one folder with the
-// content type of their extension, as a web server serves direct media files. "/slow/NAME" sends
+// content type of their extension, as a web server serves direct media files and DASH manifests. "/slow/NAME" sends
 // NAME in pieces of 4 KiB every 50 ms. It runs on a thread of its own, so that a test may block
 // its own thread while a child process downloads.
 class LocalFileServer {

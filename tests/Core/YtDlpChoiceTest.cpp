@@ -116,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceRow{"RecordedFlvAudio", "generic-flv.json", true, true,
                   {{"x-flv", "mp3", "Audio of the FLV video", true}}, 0},
         ChoiceRow{"RecordedMp4Video", "generic-mp4.json", false, false, {{"mp4", "mp4", "MP4 video", false}}, 0},
-        ChoiceRow{"RecordedM4aAudio", "generic-m4a.json", true, false, {{"fmp4", "m4a", "M4A audio", false}}, 0}),
+        ChoiceRow{"RecordedM4aAudio", "generic-m4a.json", true, false, {{"fmp4", "m4a", "M4A audio", false}}, 0},
+        ChoiceRow{"RecordedDashVideo", "generic-dash.json", false, true,
+                  {{"0+1", "mp4", "MP4 144p, H.264 and AAC", false}}, 0},
+        ChoiceRow{"RecordedDashAudio", "generic-dash.json", true, false, {{"1", "m4a", "M4A audio, AAC 65 kbit/s", false}}, 0}),
     [](const ::testing::TestParamInfo<ChoiceRow>& info) { return std::string(info.param.name); });
 
 struct NothingRow {
@@ -163,7 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
         NothingRow{"DashOnlyWithoutFfmpeg", "service-dash-only.json", false, false,
                    {"install ffmpeg", "137: MP4 1080p, H.264, no sound", "140: M4A audio, AAC 129 kbit/s"}, {}},
         NothingRow{"RecordedMp4Audio", "generic-mp4.json", true, true, {"no audio", "mp4: MP4 video"}, {"ffmpeg"}},
-        NothingRow{"RecordedM4aVideo", "generic-m4a.json", false, true, {"no video", "fmp4: M4A audio"}, {}}),
+        NothingRow{"RecordedM4aVideo", "generic-m4a.json", false, true, {"no video", "fmp4: M4A audio"}, {}},
+        NothingRow{"RecordedDashWithoutFfmpeg", "generic-dash.json", false, false,
+                   {"install ffmpeg", "0: MP4 144p, H.264, no sound", "1: M4A audio, AAC"}, {}}),
     [](const ::testing::TestParamInfo<NothingRow>& info) { return std::string(info.param.name); });
 
 TEST(YtDlpChoice, FilterEntriesCarryNoSeparatorFromTheAnswer)

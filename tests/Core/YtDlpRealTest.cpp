@@ -1,5 +1,5 @@
-// Debian's yt-dlp against a web server of this test on 127.0.0.1: direct files through its generic
-// extractor, and separate picture and sound merged by it with ffmpeg. Nothing leaves the machine:
+// Debian's yt-dlp against a web server of this test on 127.0.0.1: direct files and a DASH manifest
+// through its generic extractor, and separate picture and sound merged by it with ffmpeg. Nothing leaves the machine:
 // "--proxy ''" keeps yt-dlp off any proxy of the environment, and every address is local.
 #include "Core/YtDlpChoice.h"
 #include "Core/YtDlpDownloadClient.h"
@@ -57,6 +57,8 @@ protected:
             std::filesystem::copy_file(VideoServiceProcess::StreamFile(QLatin1String(name)).toStdString(), www.File(name));
         Ffmpeg({"-i", www.File("video.mp4"), "-vn", "-c:a", "copy", www.File("audio.m4a")});
         Ffmpeg({"-i", www.File("video.mp4"), "-an", "-c:v", "copy", www.File("picture.mp4")});
+        Ffmpeg({"-i", www.File("video.mp4"), "-map", "0:v", "-map", "0:a", "-c", "copy", "-f", "dash",
+                www.File("manifest.mpd")});
     }
 
     static void Ffmpeg(std::vector<std::string> arguments)
@@ -174,6 +176,19 @@ TEST_F(RealYtDlp, SeparatePictureAndSoundAreMergedIntoOneMp4)
 
     EXPECT_EQ(Codecs(Target("merged.mp4")), "aac\nh264");
     EXPECT_EQ(Left(), QStringList{QStringLiteral("merged.mp4")});
+}
+
+TEST_F(RealYtDlp, ADashManifestsPictureAndSoundAreMergedIntoOneMp4)
+{
+    const YtDlpVideo video = Lookup("manifest.mpd");
+    const YtDlpChoice choice(video, false, true);
+    ASSERT_EQ(choice.Offers().size(), 1u);
+    ASSERT_TRUE(choice.Offers()[0].IsMerged());
+
+    Download(video, choice.Offers()[0], Target("dash.mp4"));
+
+    EXPECT_EQ(Codecs(Target("dash.mp4")), "aac\nh264");
+    EXPECT_EQ(Left(), QStringList{QStringLiteral("dash.mp4")});
 }
 
 TEST_F(RealYtDlp, CancelLeavesNoPartialFile)
