@@ -68,6 +68,15 @@ YtDlpChoice::YtDlpChoice(const YtDlpVideo& video, bool audio, bool canMerge)
     Take(std::move(candidates), audio);
 }
 
+QString YtDlpChoice::Filter() const
+{
+    QString filter;
+    for (const YtDlpOffer& offer : offers)
+        filter += offer.FilterEntry();
+    filter.chop(1);
+    return filter;
+}
+
 bool YtDlpChoice::FfmpegOnPath()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty();

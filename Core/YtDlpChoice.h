@@ -21,8 +21,11 @@ public:
     YtDlpChoice(const YtDlpVideo& video, bool audio, bool canMerge);
 
     const std::vector<YtDlpOffer>& Offers() const { return offers; }
-    // Counted from 0 in Offers.
+    // Counted from 0 in Offers; the dialog's filter index is this plus 1.
     std::size_t PreselectedIndex() const { return preselected; }
+    // The save dialog's filter: one entry per offer, in their order, without the separator after
+    // the last one.
+    QString Filter() const;
 
     // yt-dlp merges formats with ffmpeg, which it finds on PATH.
     static bool FfmpegOnPath();

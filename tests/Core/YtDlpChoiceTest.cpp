@@ -171,6 +171,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {"install ffmpeg", "0: MP4 144p, H.264, no sound", "1: M4A audio, AAC"}, {}}),
     [](const ::testing::TestParamInfo<NothingRow>& info) { return std::string(info.param.name); });
 
+TEST(YtDlpChoice, TheFilterHasOneEntryPerOfferInTheirOrder)
+{
+    const YtDlpChoice choice(Fixture("service-dash-only.json"), false, true);
+
+    EXPECT_EQ(choice.Filter(), QStringLiteral("MKV 1080p, VP9 and AAC (*.mkv)|*.mkv|MP4 720p, H.264 and AAC (*.mp4)|*.mp4"));
+}
+
 TEST(YtDlpChoice, FilterEntriesCarryNoSeparatorFromTheAnswer)
 {
     const YtDlpVideo video = YtDlpVideo::FromJson(R"({"id": "x", "title": "t", "formats": [
