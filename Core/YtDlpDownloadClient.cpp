@@ -84,12 +84,10 @@ QStringList YtDlpDownloadClient::Arguments(const QString& infoFile, const YtDlpO
                           QStringLiteral("--load-info-json"), infoFile, QStringLiteral("-f"), offer.Selector};
     if (offer.IsMerged())
         arguments << QStringLiteral("--merge-output-format") << offer.Extension;
-    // --print makes yt-dlp quiet, so --progress keeps the progress lines; --force-overwrites lets
-    // it replace what an earlier run left and never resume it.
+    // --print makes yt-dlp quiet, so --progress keeps the progress lines.
     arguments << QStringLiteral("--no-mtime") << QStringLiteral("--newline") << QStringLiteral("--progress")
               << QStringLiteral("--progress-template") << YtDlpProgress::Template() << QStringLiteral("--print")
-              << YtDlpProgress::FilePathTemplate() << QStringLiteral("--force-overwrites")
-              << QStringLiteral("--socket-timeout") << QStringLiteral("15");
+              << YtDlpProgress::FilePathTemplate() << QStringLiteral("--socket-timeout") << QStringLiteral("15");
     if (proxy)
         arguments << QStringLiteral("--proxy") << *proxy;
     arguments << QStringLiteral("-o") << outputTemplate;

@@ -210,7 +210,7 @@ TEST(YtDlpDownloadArguments, FormatMergeAndOutputAsYtDlpNeedsThem)
     EXPECT_EQ(after("--merge-output-format"), QStringLiteral("mp4"));
     EXPECT_EQ(after("--proxy"), QStringLiteral("http://127.0.0.1:3128"));
     EXPECT_EQ(after("-o"), QStringLiteral("/w/download.%(ext)s"));
-    for (const char* option : {"--ignore-config", "--no-mtime", "--newline", "--progress", "--force-overwrites"})
+    for (const char* option : {"--ignore-config", "--no-mtime", "--newline", "--progress"})
         EXPECT_TRUE(arguments.contains(QLatin1String(option))) << option;
 
     const QStringList single = YtDlpDownloadClient::Arguments(QStringLiteral("/w/lookup.json"), Progressive,
