@@ -5,7 +5,9 @@
 #include "DownloadTarget.h"
 #include "DownloadTask.h"
 #include "DownloadTexts.h"
+#include "ProposedFileName.h"
 #include "RunningDownloads.h"
+#include "SaveFolder.h"
 #include "StreamChoice.h"
 #include "StreamFilterEntries.h"
 #include "VideoAddressTexts.h"
@@ -244,15 +246,18 @@ std::vector<VideoStreamFormat> VideoDownloader::ModeFormats() const
 int VideoDownloader::ChooseTargetFile(const StreamChoice& choice)
 {
     Platform::SaveFileDialog dialog;
-    dialog.SetFileName(title.isEmpty() ? DownloadTexts::DefaultFileName(AudioMode) : title);
     dialog.SetFilter(choice.Filter());
     dialog.SetDefaultExt(AudioMode ? AudioDefaultExtension : VideoDefaultExtension);
     dialog.SetFilterIndex(choice.PreselectedEntry());
+    dialog.SetFileName(ProposedFileName::For(title, service->PageAddress(), DownloadTexts::DefaultFileName(AudioMode),
+                                             dialog.FilterIndexExtension()));
+    dialog.SetInitialDirectory(SaveFolder::Initial());
     dialog.SetAddExtension(true);
     dialog.SetRestoreDirectory(true);
     if (!dialog.ShowDialog(Owner()))
         return 0;
     TargetPath = dialog.FileName();
+    SaveFolder::Remember(*TargetPath);
     return dialog.FilterIndex();
 }
 
@@ -326,7 +331,7 @@ bool VideoDownloader::StartTransfer(const VideoStreamFormat& stream)
         auto* window = new DownloadProgressWindow();
         task->AttachWindow(window, Owner());
         window->SetHeader(DownloadTexts::ProgressHeader());
-        window->setWindowTitle(DownloadTexts::TitlePrefix() + title);
+        window->SetCaption(DownloadTexts::TitlePrefix() + title);
         ActiveTasks().Add(task);
         StartClient(stream);
     } catch (...) {
