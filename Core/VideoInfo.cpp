@@ -3,11 +3,11 @@
 #include "SynchronousHttpGet.h"
 #include "VideoInfoException.h"
 #include "VideoServiceTexts.h"
+#include "VideoTitle.h"
 
 #include "Host/Framework/HttpUtility.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -35,13 +35,6 @@ VideoInfoException EntryError(int number, const char* problem)
     return VideoInfoException(Translate("Entry %1 of the video service's stream list %2.")
                                   .arg(number)
                                   .arg(QCoreApplication::translate("VideoInfo", problem)));
-}
-
-// Control and format characters: nothing a file name should hold, and nothing a reader sees.
-const QRegularExpression& TitleCleanUpPattern()
-{
-    static const QRegularExpression pattern(QStringLiteral("[\\p{Cc}\\p{Cf}]"));
-    return pattern;
 }
 
 // The stream's address, which must be an absolute http or https address: an answer from the
@@ -142,14 +135,7 @@ void VideoInfo::ReadTitle()
     const std::optional<QString> value = infoFields.Get(Texts::TitleKey);
     if (!value)
         throw VideoInfoException(MissingTitleMessage());
-    QString cleaned = *value;
-    cleaned.remove(TitleCleanUpPattern());
-    cleaned.replace(u'/', u'-').replace(u'\\', u'-');
-    cleaned = cleaned.trimmed();
-    // "." and ".." name folders, not files: they go the way of an empty title.
-    if (cleaned.isEmpty() || cleaned == QLatin1String(".") || cleaned == QLatin1String(".."))
-        cleaned = VideoId.value_or(QString());
-    title = cleaned;
+    title = VideoTitle::Clean(*value, VideoId.value_or(QString()));
 }
 
 QString VideoInfo::MissingTitleMessage() const

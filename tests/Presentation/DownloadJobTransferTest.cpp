@@ -62,7 +62,9 @@ TEST_F(DownloadJobTransfer, VideoDownloadWritesTheStreamAsServed)
     ASSERT_TRUE(run.started);
     const QString target = TargetFile(QStringLiteral("tones.mp4"));
     EXPECT_EQ(run.targetPath, target);
-    EXPECT_EQ(run.tempPath, target) << "a video goes straight into the chosen file";
+    EXPECT_NE(run.tempPath, target) << "the chosen file is replaced only once the download is complete";
+    EXPECT_EQ(QFileInfo(run.tempPath).absolutePath(), QFileInfo(target).absolutePath())
+        << "a video is downloaded beside its file, on the same file system";
     ASSERT_FALSE(run.window.isNull());
     EXPECT_EQ(run.window->windowTitle(), DownloadTexts::TitlePrefix() + QStringLiteral("Tones with MP3 audio at a constant bit rate"));
     EXPECT_EQ(run.window->Header(), DownloadTexts::ProgressHeader());
@@ -138,7 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AudioCase{"Mp3ConstantBitRate", "mp3-cbr", "tones", "tones.mp3", "mp3-cbr.flv"},
                       AudioCase{"Mp3VariableBitRate", "mp3-vbr", "tones", "tones.mp3", "mp3-vbr.flv"},
                       AudioCase{"Aac", "aac", "tones", "tones.aac", "aac.flv"},
-                      AudioCase{"AacUnderAnotherExtension", "aac", "tones.mp3", "tones.mp3", "aac.flv"}),
+                      // The dialog offers an MP3 entry too, so the typed extension is one of its own.
+                      AudioCase{"AacUnderAnotherExtension", "formats-18-34-5", "tones.mp3", "tones.mp3", "aac.flv"},
+                      // An extension none of the entries stands for is part of the name.
+                      AudioCase{"AacUnderAnExtensionNotOffered", "aac", "tones.mp3", "tones.mp3.aac", "aac.flv"}),
     [](const ::testing::TestParamInfo<AudioCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DownloadJobTransfer, TwoDownloadsRunAtOnceInWindowsOfTheirOwn)

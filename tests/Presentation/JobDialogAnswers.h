@@ -29,13 +29,16 @@ struct ShownSaveDialog {
     QStringList entries;
     int preselected = -1;
     QString proposedName;
+    // The folder it opened in.
+    QString folder;
     QPointer<QWidget> owner;
 };
 
 // Answers the modal dialogs of download jobs as the user would, from inside their event loops,
 // while it lives: each save dialog with the next answer given (a save dialog without one is a
 // failure and is cancelled), the lookup's wait by waiting for it or cancelling it, and every
-// message box by pressing OK once it has been noted.
+// message box by pressing OK once it has been noted. The save dialog's question whether to replace
+// an existing file is answered yes and is not counted among the messages.
 class JobDialogAnswers {
 public:
     JobDialogAnswers();
@@ -46,6 +49,8 @@ public:
     // The next save dialog: selects the entry at position entry (from 0; -1 keeps the preselected
     // one), types name (a path, or a name in the dialog's folder) and saves.
     void SaveAs(const QString& name, int entry = -1);
+    // The next save dialog: saves under the name it proposes, in the folder it opened in.
+    void SaveProposedName();
     void CancelSave();
     // Cancels the next wait of a lookup instead of waiting for it.
     void CancelWait();
@@ -60,6 +65,7 @@ public:
 private:
     struct SaveAnswer {
         bool save = false;
+        bool keepName = false;
         QString name;
         int entry = -1;
     };
@@ -75,6 +81,7 @@ private:
 
     static void Watch(const std::shared_ptr<State>& state);
     static void Answer(State& state, QWidget* modal);
+    static bool IsReplaceQuestion(QMessageBox* box);
     static void AnswerSaveDialog(State& state, QFileDialog* dialog);
     static void AnswerMessage(State& state, QMessageBox* box);
     static void AnswerWait(State& state, QWidget* wait);
