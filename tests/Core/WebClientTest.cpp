@@ -1,5 +1,6 @@
 #include "Core/CookieWebClient.h"
 #include "Core/TransferException.h"
+#include "Core/VideoInfo.h"
 
 #include "TransferRecorder.h"
 
@@ -170,6 +171,38 @@ TEST_F(WebClientTransfer, CancelCompletesLaterAsCancelledAndLeavesThePartialFile
     EXPECT_GT(written, 0);
     EXPECT_LT(written, static_cast<qint64>(StreamBytes().size()));
 }
+
+// The streams of the service's answers that redirect where no download may follow, from the lookup
+// to the completion, as a download job fetches them.
+struct RedirectAnswerCase {
+    std::string name;
+    QString videoId;
+    QString error;
+};
+
+class WebClientRedirectAnswer : public WebClientTransfer, public ::testing::WithParamInterface<RedirectAnswerCase> {};
+
+TEST_P(WebClientRedirectAnswer, IsRefusedWithWhatHappened)
+{
+    const std::vector<VideoStreamFormat> formats =
+        VideoInfo::Create(QStringLiteral("http://youtube.com/watch?v=") + GetParam().videoId).Formats();
+    ASSERT_EQ(formats.size(), 1u);
+    client.DownloadFileAsync(QUrl(formats[0].Url()), Target());
+    ASSERT_TRUE(recorder.WaitForCompletion());
+
+    ASSERT_TRUE(recorder.completions.at(0).Error().has_value());
+    EXPECT_EQ(QString::fromStdString(recorder.completions[0].Error()->what()), GetParam().error);
+    EXPECT_TRUE(TargetBytes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WebClientRedirectAnswer,
+    ::testing::Values(
+        RedirectAnswerCase{"ToAFileAddress", "stream-redirect-to-file",
+                           "The server redirected the download to \"file:///etc/passwd\", which is not a web address."},
+        RedirectAnswerCase{"ToItselfAgainAndAgain", "stream-redirect-loop",
+                           "The server redirected the download too often (50 times in a row)."}),
+    [](const ::testing::TestParamInfo<RedirectAnswerCase>& info) { return info.param.name; });
 
 TEST_F(WebClientTransfer, ProxyThatCannotBeReachedIsNamed)
 {
