@@ -17,11 +17,6 @@ namespace {
 // stack stops reading and TCP holds the sender back instead of this process growing.
 constexpr qint64 ReadBufferSize = 1024 * 1024;
 
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("FileTransfer", text);
-}
-
 QString ByteCount(qint64 bytes)
 {
     return QLocale(QLocale::English, QLocale::UnitedStates).toString(bytes);
@@ -34,7 +29,7 @@ FileTransfer::FileTransfer(const QString& fileName)
 {
     // Unbuffered: the reply's chunks go to the disk as they are, without another copy.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw TransferException(Translate("The file \"%1\" cannot be created: %2.").arg(fileName, file.errorString()),
+        throw TransferException(tr("The file \"%1\" cannot be created: %2.").arg(fileName, file.errorString()),
                                 fileName);
 }
 
@@ -116,27 +111,27 @@ qint64 FileTransfer::ExpectedLength() const
 std::optional<TransferException> FileTransfer::Error() const
 {
     if (writeFailure)
-        return TransferException(Translate("The file \"%1\" could not be written: %2.").arg(fileName, *writeFailure),
+        return TransferException(tr("The file \"%1\" could not be written: %2.").arg(fileName, *writeFailure),
                                  fileName);
     if (const std::optional<RefusedRedirect> redirect = RefusedRedirect::Of(*reply))
         return RedirectError(*redirect);
     if (HttpStatus::IsFailure(*reply))
-        return TransferException(Translate("The server answered with %1.").arg(HttpStatus::Describe(*reply)));
+        return TransferException(tr("The server answered with %1.").arg(HttpStatus::Describe(*reply)));
     // Only the request's transfer time-out aborts a reply that nobody cancelled.
     if (reply->error() == QNetworkReply::OperationCanceledError)
-        return TransferException(Translate("The download stopped: no data arrived for %1 seconds.")
+        return TransferException(tr("The download stopped: no data arrived for %1 seconds.")
                                      .arg(reply->request().transferTimeout() / 1000.0));
     const qint64 expected = ExpectedLength();
     const bool closed = reply->error() == QNetworkReply::RemoteHostClosedError;
     if ((closed || reply->error() == QNetworkReply::NoError) && expected >= 0 && bytesWritten < expected)
-        return TransferException(Translate("The connection was closed after %1 of %2 bytes.")
+        return TransferException(tr("The connection was closed after %1 of %2 bytes.")
                                      .arg(ByteCount(bytesWritten), ByteCount(expected)));
     if (closed)
-        return TransferException(Translate("The connection was closed after %1 bytes.").arg(ByteCount(bytesWritten)));
+        return TransferException(tr("The connection was closed after %1 bytes.").arg(ByteCount(bytesWritten)));
     if (const std::optional<QString> proxyFailure = ProxyFailure::Describe(*reply))
         return TransferException(*proxyFailure);
     if (reply->error() != QNetworkReply::NoError)
-        return TransferException(Translate("The download failed: %1.").arg(reply->errorString()));
+        return TransferException(tr("The download failed: %1.").arg(reply->errorString()));
     return std::nullopt;
 }
 
@@ -144,9 +139,9 @@ TransferException FileTransfer::RedirectError(const RefusedRedirect& redirect)
 {
     if (redirect.reason == RefusedRedirect::Reason::TooMany)
         return TransferException(
-            Translate("The server redirected the download too often (%1 times in a row).").arg(redirect.limit));
+            tr("The server redirected the download too often (%1 times in a row).").arg(redirect.limit));
     return TransferException(
-        Translate("The server redirected the download to \"%1\", which is not a web address.").arg(redirect.target));
+        tr("The server redirected the download to \"%1\", which is not a web address.").arg(redirect.target));
 }
 
 } // namespace Quintrel::VideoDownload::Core

@@ -3,6 +3,7 @@
 #include "AsyncCompletedEventArgs.h"
 #include "DownloadProgressChangedEventArgs.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -17,6 +18,8 @@ class RefusedRedirect;
 // One download of a reply's body into a file: the open file, the reply, and what has been written.
 // The owner connects the reply's signals and calls in; this class emits nothing.
 class FileTransfer {
+    Q_DECLARE_TR_FUNCTIONS(FileTransfer)
+
 public:
     // Creates the file or empties it; throws TransferException when it cannot.
     explicit FileTransfer(const QString& fileName);

@@ -19,11 +19,6 @@ namespace Quintrel::VideoDownload::Core {
 
 namespace {
 
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("SynchronousHttpGet", text);
-}
-
 void ThrowOnRefusedRedirect(const QNetworkReply& reply, const QString& host)
 {
     const std::optional<RefusedRedirect> redirect = RefusedRedirect::Of(reply);
@@ -31,9 +26,9 @@ void ThrowOnRefusedRedirect(const QNetworkReply& reply, const QString& host)
         return;
     if (redirect->reason == RefusedRedirect::Reason::TooMany)
         throw HttpRequestException(
-            Translate("%1 redirected the request too often (%2 times in a row).").arg(host).arg(redirect->limit));
+            SynchronousHttpGet::tr("%1 redirected the request too often (%2 times in a row).").arg(host).arg(redirect->limit));
     throw HttpRequestException(
-        Translate("%1 redirected the request to \"%2\", which is not a web address.").arg(host, redirect->target));
+        SynchronousHttpGet::tr("%1 redirected the request to \"%2\", which is not a web address.").arg(host, redirect->target));
 }
 
 void ThrowOnFailure(const QNetworkReply& reply, const QUrl& address, bool tooLarge, qsizetype maximumSize,
@@ -41,21 +36,21 @@ void ThrowOnFailure(const QNetworkReply& reply, const QUrl& address, bool tooLar
 {
     const QString host = address.host();
     if (tooLarge)
-        throw HttpRequestException(Translate("The answer from %1 is larger than %2 MiB, far more than was asked for.")
+        throw HttpRequestException(SynchronousHttpGet::tr("The answer from %1 is larger than %2 MiB, far more than was asked for.")
                                        .arg(host)
                                        .arg(maximumSize / (1024 * 1024)));
     ThrowOnRefusedRedirect(reply, host);
     if (HttpStatus::IsFailure(reply))
-        throw HttpRequestException(Translate("%1 answered with %2.").arg(host, HttpStatus::Describe(reply)));
+        throw HttpRequestException(SynchronousHttpGet::tr("%1 answered with %2.").arg(host, HttpStatus::Describe(reply)));
     // Nothing here aborts the reply but the size check above and the request's transfer time-out.
     if (reply.error() == QNetworkReply::OperationCanceledError)
-        throw HttpRequestException(Translate("%1 sent no data for %2 seconds.")
+        throw HttpRequestException(SynchronousHttpGet::tr("%1 sent no data for %2 seconds.")
                                        .arg(host)
                                        .arg(std::chrono::duration<double>(timeout).count()));
     if (const std::optional<QString> proxyFailure = ProxyFailure::Describe(reply))
         throw HttpRequestException(*proxyFailure);
     if (reply.error() != QNetworkReply::NoError)
-        throw HttpRequestException(Translate("%1 could not be reached: %2.").arg(host, reply.errorString()));
+        throw HttpRequestException(SynchronousHttpGet::tr("%1 could not be reached: %2.").arg(host, reply.errorString()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Host/Framework/CancellationToken.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QUrl>
 
@@ -12,6 +13,8 @@ namespace Quintrel::VideoDownload::Core {
 // One HTTP GET that blocks the calling thread until the whole answer is there, with a network
 // manager and an event loop of its own, so that it runs on any thread and shares nothing.
 class SynchronousHttpGet {
+    Q_DECLARE_TR_FUNCTIONS(SynchronousHttpGet)
+
 public:
     // The body of a 2xx answer of at most maximumSize bytes; redirects to web addresses are
     // followed and the system's proxy is used. Throws HttpRequestException on no connection, on

@@ -25,14 +25,9 @@ namespace Texts = VideoServiceTexts;
 constexpr qsizetype MaximumAnswerSize = 4 * 1024 * 1024;
 constexpr std::chrono::milliseconds InfoRequestTimeout{100'000};
 
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("VideoInfo", text);
-}
-
 VideoInfoException EntryError(int number, const char* problem)
 {
-    return VideoInfoException(Translate("Entry %1 of the video service's stream list %2.")
+    return VideoInfoException(VideoInfo::tr("Entry %1 of the video service's stream list %2.")
                                   .arg(number)
                                   .arg(QCoreApplication::translate("VideoInfo", problem)));
 }
@@ -47,7 +42,7 @@ QUrl StreamAddress(const QString& decodedEntry, int number)
     const QString scheme = address.scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         throw VideoInfoException(
-            Translate("Entry %1 of the video service's stream list points to a \"%2:\" address, not to a web address.")
+            VideoInfo::tr("Entry %1 of the video service's stream list points to a \"%2:\" address, not to a web address.")
                 .arg(number)
                 .arg(scheme));
     if (address.host().isEmpty())
@@ -70,8 +65,8 @@ std::uint8_t FormatCode(const QUrl& address, int number)
     const uint code = allDigits ? digits.toUInt(&parsed) : 0;
     if (!parsed || code > 255)
         throw VideoInfoException(
-            Translate("Entry %1 of the video service's stream list has the format code \"%2\", which is not a "
-                      "number from 0 to 255.")
+            VideoInfo::tr("Entry %1 of the video service's stream list has the format code \"%2\", which is not a "
+                          "number from 0 to 255.")
                 .arg(number)
                 .arg(*value));
     return static_cast<std::uint8_t>(code);
@@ -107,7 +102,7 @@ void VideoInfo::ReadVideoId()
 {
     const QUrl address(pageAddress, QUrl::TolerantMode);
     if (!address.isValid() || address.isRelative())
-        throw VideoInfoException(Translate("\"%1\" is not a complete web address.").arg(pageAddress));
+        throw VideoInfoException(tr("\"%1\" is not a complete web address.").arg(pageAddress));
     VideoId = HttpUtility::ParseQuery(address.query(QUrl::FullyEncoded)).Get(Texts::VideoIdKey);
 }
 
@@ -146,16 +141,16 @@ QString VideoInfo::MissingTitleMessage() const
         const QString reason = infoFields.Get(Texts::ReasonKey).value_or(QString()).trimmed();
         if (!reason.isEmpty())
             return reason;
-        return Translate("The video service gives no information about this video.");
+        return tr("The video service gives no information about this video.");
     }
-    return Translate("The video service's answer holds no title for this video.");
+    return tr("The video service's answer holds no title for this video.");
 }
 
 void VideoInfo::ReadStreamMap()
 {
     const std::optional<QString> map = infoFields.Get(Texts::StreamMapKey);
     if (!map)
-        throw VideoInfoException(Translate("The video service's answer holds no list of streams for this video."));
+        throw VideoInfoException(tr("The video service's answer holds no list of streams for this video."));
     if (map->isEmpty())
         return;
     const QStringList pieces = map->split(StreamSeparator);

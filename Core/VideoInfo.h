@@ -5,6 +5,7 @@
 #include "Host/Framework/CancellationToken.h"
 #include "Host/Framework/NameValueCollection.h"
 
+#include <QCoreApplication>
 #include <QLatin1StringView>
 #include <QString>
 
@@ -18,6 +19,8 @@ namespace Quintrel::VideoDownload::Core {
 // A video's title and downloadable streams, as the video service's get_video_info answer gives
 // them. Create is the only way to get one; it blocks, touches no widget and may run on any thread.
 class VideoInfo {
+    Q_DECLARE_TR_FUNCTIONS(VideoInfo)
+
 public:
     // Asks the video service about the video of a page address. Throws VideoInfoException or
     // HttpRequestException, each with a sentence for the user, and never returns a partial result.

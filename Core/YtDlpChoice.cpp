@@ -20,11 +20,6 @@ using Track = YtDlpFormat::Track;
 
 const QLatin1StringView FlvExtension{"flv"};
 
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("YtDlpChoice", text);
-}
-
 // Direct files whose tracks yt-dlp does not know are audio when their type says so.
 bool IsAudioExtension(const QString& extension)
 {
@@ -163,24 +158,24 @@ void YtDlpChoice::Take(std::vector<Candidate> candidates, bool audio)
 
 QString YtDlpChoice::NothingToOfferMessage(const YtDlpVideo& video, bool audio, bool canMerge)
 {
-    QString text = audio ? Translate("yt-dlp found no audio of this video that can be saved without re-encoding.")
-                         : Translate("yt-dlp found no video with sound that can be saved for this address.");
+    QString text = audio ? tr("yt-dlp found no audio of this video that can be saved without re-encoding.")
+                         : tr("yt-dlp found no video with sound that can be saved for this address.");
     const std::vector<YtDlpFormat>& formats = video.Formats();
     const auto has = [&](bool (YtDlpFormat::*kind)() const) {
         return std::any_of(formats.begin(), formats.end(),
                            [&](const YtDlpFormat& format) { return format.IsDownloadable() && (format.*kind)(); });
     };
     if (!audio && !canMerge && has(&YtDlpFormat::IsVideoOnly) && has(&YtDlpFormat::IsAudioOnly))
-        text += u' ' + Translate("Its picture and sound come apart, and yt-dlp puts them together only with ffmpeg: "
-                                 "install ffmpeg (apt-get install ffmpeg) and try again.");
+        text += u' ' + tr("Its picture and sound come apart, and yt-dlp puts them together only with ffmpeg: "
+                          "install ffmpeg (apt-get install ffmpeg) and try again.");
     QStringList listed;
     for (const YtDlpFormat& format : formats) {
         if (!format.IsStoryboard)
             listed << YtDlpDescriptions::Listing(format);
     }
     if (listed.isEmpty())
-        return text + u' ' + Translate("It lists no formats for it.");
-    return text + u' ' + Translate("It lists these formats:") + u'\n' + listed.join(u'\n');
+        return text + u' ' + tr("It lists no formats for it.");
+    return text + u' ' + tr("It lists these formats:") + u'\n' + listed.join(u'\n');
 }
 
 } // namespace Quintrel::VideoDownload::Core

@@ -3,6 +3,7 @@
 #include "YtDlpOffer.h"
 #include "YtDlpVideo.h"
 
+#include <QCoreApplication>
 #include <cstddef>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace Quintrel::VideoDownload::Core {
 // files of an audio type; the best AAC is preselected. Formats protected by DRM, storyboards and
 // formats without a web address are never offered.
 class YtDlpChoice {
+    Q_DECLARE_TR_FUNCTIONS(YtDlpChoice)
+
 public:
     // Throws YtDlpException, which lists what the video had, when there is nothing to offer.
     YtDlpChoice(const YtDlpVideo& video, bool audio, bool canMerge);

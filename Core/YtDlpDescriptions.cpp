@@ -8,11 +8,6 @@ namespace Quintrel::VideoDownload::Core {
 
 namespace {
 
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("YtDlpDescriptions", text);
-}
-
 struct Name {
     const char* prefix;
     const char* name;
@@ -76,7 +71,7 @@ QString YtDlpDescriptions::Video(const QString& extension, const YtDlpFormat& vi
     const QString audioCodec = Codec(audio.AudioCodec);
     QString text = Container(extension) + u' ' + Picture(video);
     if (!videoCodec.isEmpty() && !audioCodec.isEmpty())
-        return text + Translate(", %1 and %2").arg(videoCodec, audioCodec);
+        return text + tr(", %1 and %2").arg(videoCodec, audioCodec);
     if (!videoCodec.isEmpty())
         return text + QStringLiteral(", ") + videoCodec;
     return text;
@@ -85,7 +80,7 @@ QString YtDlpDescriptions::Video(const QString& extension, const YtDlpFormat& vi
 QString YtDlpDescriptions::Audio(const YtDlpFormat& audio)
 {
     const QString codec = Codec(audio.AudioCodec);
-    QString text = Translate("%1 audio").arg(Container(audio.Extension));
+    QString text = tr("%1 audio").arg(Container(audio.Extension));
     if (!codec.isEmpty())
         text += QStringLiteral(", ") + codec;
     return text + Bitrate(audio);
@@ -94,28 +89,28 @@ QString YtDlpDescriptions::Audio(const YtDlpFormat& audio)
 QString YtDlpDescriptions::FlvAudio(const YtDlpFormat& flv)
 {
     const QString codec = Codec(flv.AudioCodec);
-    const QString video = flv.Height > 0 ? Translate("%1 video").arg(Picture(flv)) : Translate("video");
+    const QString video = flv.Height > 0 ? tr("%1 video").arg(Picture(flv)) : tr("video");
     if (codec.isEmpty())
-        return Translate("Audio of the FLV %1").arg(video);
+        return tr("Audio of the FLV %1").arg(video);
     const QString bitrate = Bitrate(flv);
-    return Translate("%1 audio of the FLV %2").arg(codec, video) + (bitrate.isEmpty() ? QString() : u',' + bitrate);
+    return tr("%1 audio of the FLV %2").arg(codec, video) + (bitrate.isEmpty() ? QString() : u',' + bitrate);
 }
 
 QString YtDlpDescriptions::Listing(const YtDlpFormat& format)
 {
     QString text;
     if (format.IsStoryboard)
-        text = Translate("storyboard pictures");
+        text = tr("storyboard pictures");
     else if (format.IsAudioOnly())
         text = Audio(format);
     else if (format.IsVideoOnly())
-        text = Video(format.Extension, format, format) + Translate(", no sound");
+        text = Video(format.Extension, format, format) + tr(", no sound");
     else
         text = Video(format.Extension, format, format);
     if (format.HasDrm)
-        text += Translate(", protected by DRM");
+        text += tr(", protected by DRM");
     else if (!format.IsStoryboard && !format.IsDownloadable())
-        text += Translate(", not at a web address");
+        text += tr(", not at a web address");
     return format.Id + QStringLiteral(": ") + text;
 }
 
@@ -123,7 +118,7 @@ QString YtDlpDescriptions::Listing(const YtDlpFormat& format)
 QString YtDlpDescriptions::Picture(const YtDlpFormat& video)
 {
     if (video.Height <= 0)
-        return Translate("video");
+        return tr("video");
     QString text = QString::number(video.Height) + u'p';
     if (video.FramesPerSecond > 30)
         text += QString::number(std::lround(video.FramesPerSecond));
@@ -134,7 +129,7 @@ QString YtDlpDescriptions::Bitrate(const YtDlpFormat& audio)
 {
     if (audio.AudioBitrate < 1)
         return QString();
-    return Translate(" %1 kbit/s").arg(std::lround(audio.AudioBitrate));
+    return tr(" %1 kbit/s").arg(std::lround(audio.AudioBitrate));
 }
 
 } // namespace Quintrel::VideoDownload::Core

@@ -2,6 +2,7 @@
 
 #include "YtDlpFormat.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace Quintrel::VideoDownload::Core {
@@ -9,6 +10,8 @@ namespace Quintrel::VideoDownload::Core {
 // The readable names of yt-dlp's formats: "MP4 720p, H.264 and AAC", "M4A audio, AAC 129 kbit/s",
 // "WebM audio, Opus", as the save dialog and the messages show them.
 class YtDlpDescriptions {
+    Q_DECLARE_TR_FUNCTIONS(YtDlpDescriptions)
+
 public:
     // The container of a file extension: "MP4", "WebM", "M4A".
     static QString Container(const QString& extension);

@@ -23,11 +23,6 @@ namespace {
 // Output that runs on this long without a line break is no line of ours; it is dropped.
 constexpr qsizetype LongestLine = 64 * 1024;
 
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("YtDlpDownloadClient", text);
-}
-
 // yt-dlp reads its output name as a template: a '%' of the folder's path must stay a '%'.
 QString OutputTemplate(const QString& folder)
 {
@@ -38,7 +33,7 @@ std::unique_ptr<QTemporaryDir> FolderBeside(const QString& fileName)
 {
     auto folder = std::make_unique<QTemporaryDir>(QFileInfo(fileName).absoluteDir().filePath(QStringLiteral(".yt-dlp-XXXXXX")));
     if (!folder->isValid())
-        throw TransferException(Translate("No folder for yt-dlp's work could be made beside \"%1\": %2")
+        throw TransferException(YtDlpDownloadClient::tr("No folder for yt-dlp's work could be made beside \"%1\": %2")
                                     .arg(fileName, folder->errorString()));
     return folder;
 }
@@ -47,7 +42,7 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-        throw TransferException(Translate("yt-dlp's work file \"%1\" could not be written: %2").arg(path, file.errorString()));
+        throw TransferException(YtDlpDownloadClient::tr("yt-dlp's work file \"%1\" could not be written: %2").arg(path, file.errorString()));
 }
 
 } // namespace
@@ -97,10 +92,10 @@ QStringList YtDlpDownloadClient::Arguments(const QString& infoFile, const YtDlpO
 void YtDlpDownloadClient::DownloadFileAsync(const YtDlpVideo& video, const YtDlpOffer& offer, const QString& fileName)
 {
     if (transfer)
-        throw TransferException(Translate("This client is still busy with another download."));
+        throw TransferException(tr("This client is still busy with another download."));
     QFile target(fileName);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw TransferException(Translate("\"%1\" could not be created: %2").arg(fileName, target.errorString()));
+        throw TransferException(tr("\"%1\" could not be created: %2").arg(fileName, target.errorString()));
     target.close();
     auto started = std::make_unique<Transfer>(video, offer.Selector, fileName);
     started->folder = FolderBeside(fileName);
@@ -186,20 +181,20 @@ std::optional<TransferException> YtDlpDownloadClient::Outcome()
         if (!lastError.isEmpty())
             return TransferException(QStringLiteral("yt-dlp: ") + lastError);
         if (!process.ExitedNormally())
-            return TransferException(Translate("yt-dlp stopped unexpectedly during the download."));
-        return TransferException(Translate("yt-dlp ended with exit status %1 without saying why.").arg(process.ExitCode()));
+            return TransferException(tr("yt-dlp stopped unexpectedly during the download."));
+        return TransferException(tr("yt-dlp ended with exit status %1 without saying why.").arg(process.ExitCode()));
     }
     if (!transfer->reportedPath)
-        return TransferException(Translate("yt-dlp finished without naming the file it downloaded."));
+        return TransferException(tr("yt-dlp finished without naming the file it downloaded."));
     const QFileInfo downloaded(*transfer->reportedPath);
     // Only a file of yt-dlp's own folder is moved: the path comes from the child's output.
     if (!downloaded.isFile() || downloaded.absoluteDir() != QDir(transfer->folder->path()))
-        return TransferException(Translate("The file that yt-dlp downloaded is not there."));
+        return TransferException(tr("The file that yt-dlp downloaded is not there."));
     std::error_code failure;
     std::filesystem::rename(QFile::encodeName(downloaded.absoluteFilePath()).toStdString(),
                             QFile::encodeName(transfer->fileName).toStdString(), failure);
     if (failure)
-        return TransferException(Translate("The downloaded file could not be moved to \"%1\": %2")
+        return TransferException(tr("The downloaded file could not be moved to \"%1\": %2")
                                      .arg(transfer->fileName, QString::fromStdString(failure.message())));
     return std::nullopt;
 }

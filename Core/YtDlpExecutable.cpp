@@ -19,11 +19,6 @@ const QLatin1StringView ProgramName{"yt-dlp"};
 const QLatin1StringView DateFormat{"yyyy.MM.dd"};
 constexpr qsizetype LongestVersion = 64;
 
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("YtDlpExecutable", text);
-}
-
 std::optional<QString> ExecutableAt(const QString& path)
 {
     if (!path.contains(u'/')) {
@@ -62,15 +57,15 @@ YtDlpExecutable YtDlpExecutable::Require(const QString& configuredPath, const QS
 
 QString YtDlpExecutable::NotFoundMessage(const QString& configuredPath, const QString& settingsFile)
 {
-    const QString install = Translate(
+    const QString install = tr(
         "A current yt-dlp comes with \"pipx install yt-dlp\"; Debian's package (\"apt-get install yt-dlp\") "
         "is often too old for the video service.");
     if (configuredPath.trimmed().isEmpty())
-        return Translate("yt-dlp was not found on PATH. %1 If it is installed elsewhere, set its path as "
-                         "YtDlpPath in %2.")
+        return tr("yt-dlp was not found on PATH. %1 If it is installed elsewhere, set its path as "
+                  "YtDlpPath in %2.")
             .arg(install, settingsFile);
-    return Translate("yt-dlp was not found at \"%1\", the path set as YtDlpPath in %2. Correct that path, or "
-                     "empty it to use the yt-dlp on PATH. %3")
+    return tr("yt-dlp was not found at \"%1\", the path set as YtDlpPath in %2. Correct that path, or "
+              "empty it to use the yt-dlp on PATH. %3")
         .arg(configuredPath, settingsFile, install);
 }
 
@@ -87,8 +82,8 @@ QString YtDlpExecutable::StaleVersionAdvice(const QDate& today) const
     const std::optional<qint64> age = AgeInDays(today);
     if (!age || *age <= StaleAfterDays)
         return QString();
-    return Translate("yt-dlp %1 is %2 days old, and the video service changes often: a current yt-dlp may well "
-                     "succeed (\"pipx install yt-dlp\", or \"pipx upgrade yt-dlp\" where pipx installed it).")
+    return tr("yt-dlp %1 is %2 days old, and the video service changes often: a current yt-dlp may well "
+              "succeed (\"pipx install yt-dlp\", or \"pipx upgrade yt-dlp\" where pipx installed it).")
         .arg(version)
         .arg(*age);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -9,6 +10,8 @@ namespace Quintrel::VideoDownload::Core {
 
 // The yt-dlp program this process runs, and its version as `yt-dlp --version` gave it once.
 class YtDlpExecutable {
+    Q_DECLARE_TR_FUNCTIONS(YtDlpExecutable)
+
 public:
     static constexpr int VersionTimeoutMilliseconds = 10'000;
     // A yt-dlp older than this fails more and more often on the video service, which changes often.

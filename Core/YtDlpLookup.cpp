@@ -13,15 +13,6 @@
 
 namespace Quintrel::VideoDownload::Core {
 
-namespace {
-
-QString Translate(const char* text)
-{
-    return QCoreApplication::translate("YtDlpLookup", text);
-}
-
-} // namespace
-
 YtDlpLookup::YtDlpLookup(YtDlpExecutable executable, std::optional<QString> proxy)
     : executable(std::move(executable)), proxy(std::move(proxy))
 {
@@ -50,7 +41,7 @@ YtDlpVideo YtDlpLookup::Run(const QString& address)
     if (ending == YtDlpProcess::Ending::Cancelled)
         throw Quintrel::Framework::ComponentModel::UserCancelException();
     if (ending == YtDlpProcess::Ending::TimedOut)
-        throw YtDlpException(Failure(Translate("yt-dlp did not finish looking the address up within %1 seconds.")
+        throw YtDlpException(Failure(tr("yt-dlp did not finish looking the address up within %1 seconds.")
                                          .arg(timeoutMilliseconds / 1000)));
     YtDlpErrorLines errors;
     errors.Read(run.Process().readAllStandardError());
@@ -66,8 +57,8 @@ YtDlpVideo YtDlpLookup::Run(const QString& address)
     if (!errors.LastError().isEmpty())
         throw YtDlpException(Failure(QStringLiteral("yt-dlp: ") + errors.LastError()));
     if (!run.ExitedNormally())
-        throw YtDlpException(Failure(Translate("yt-dlp stopped unexpectedly while looking the address up.")));
-    throw YtDlpException(Failure(Translate("yt-dlp ended with exit status %1 without saying why.").arg(run.ExitCode())));
+        throw YtDlpException(Failure(tr("yt-dlp stopped unexpectedly while looking the address up.")));
+    throw YtDlpException(Failure(tr("yt-dlp ended with exit status %1 without saying why.").arg(run.ExitCode())));
 }
 
 void YtDlpLookup::Cancel()

@@ -3,6 +3,7 @@
 #include "YtDlpExecutable.h"
 #include "YtDlpVideo.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,8 @@ namespace Quintrel::VideoDownload::Core {
 // Looks an address up with yt-dlp (`-J`): one run, cancellable from any thread, ended after
 // TimeoutMilliseconds. Run blocks and needs no event loop, so it may run on a worker thread.
 class YtDlpLookup {
+    Q_DECLARE_TR_FUNCTIONS(YtDlpLookup)
+
 public:
     static constexpr int TimeoutMilliseconds = 90'000;
 

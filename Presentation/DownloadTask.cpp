@@ -15,15 +15,6 @@ namespace Quintrel::VideoDownload::Presentation {
 
 using Windows::Forms::MessageDisplay;
 
-namespace {
-
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("DownloadTask", text);
-}
-
-} // namespace
-
 DownloadProgressWindow* DownloadTask::ProgressWindow() const
 {
     return qobject_cast<DownloadProgressWindow*>(Window());
@@ -55,14 +46,14 @@ void DownloadTask::View()
     // The desktop reports success as soon as it has started an opener, so a file that is gone must
     // be caught here.
     if (!QFileInfo(path).isFile()) {
-        MessageDisplay::ShowMessage(Translated("The file \"%1\" is not there any more. It may have been moved or "
-                                               "deleted.").arg(path),
+        MessageDisplay::ShowMessage(tr("The file \"%1\" is not there any more. It may have been moved or "
+                                       "deleted.").arg(path),
                                     std::nullopt, Window());
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        MessageDisplay::ShowMessage(Translated("No program could be started to open \"%1\". Open it from the file "
-                                               "browser with a program of your choice.").arg(path),
+        MessageDisplay::ShowMessage(tr("No program could be started to open \"%1\". Open it from the file "
+                                       "browser with a program of your choice.").arg(path),
                                     std::nullopt, Window());
 }
 

@@ -2,6 +2,7 @@
 
 #include "Host/Widgets/TaskSession.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace Quintrel::VideoDownload::Presentation {
@@ -12,6 +13,8 @@ class VideoDownloader;
 // A running or finished download as the user sees it in its own progress window. The task keeps
 // its job alive while the window is open; cancelling the task cancels the job's transfer.
 class DownloadTask : public Windows::Forms::Widgets::TaskSession {
+    Q_DECLARE_TR_FUNCTIONS(DownloadTask)
+
 public:
     DownloadTask() = default;
 

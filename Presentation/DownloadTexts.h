@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -8,6 +9,8 @@ namespace Quintrel::VideoDownload::Presentation {
 // What the download job tells the user, in one place, translated. Files are named as the user
 // chose them.
 class DownloadTexts {
+    Q_DECLARE_TR_FUNCTIONS(DownloadTexts)
+
 public:
     static QString NoAddress();
     static QString NoAddressCaption();

@@ -61,8 +61,8 @@ void MainWindow::OnFormClosing(FormClosingEventArgs& e)
     const auto running = VideoDownloader::ActiveTasks().size();
     if (running > 0 &&
         !AppFramework::MessageService::Confirm(
-            tr("Downloads still running: %1.\nClosing cancels them and deletes their unfinished files. Close anyway?")
-                .arg(running),
+            tr("Downloads still running: %n.\nClosing cancels them and deletes their unfinished files. Close anyway?",
+               nullptr, static_cast<int>(running)),
             this))
         e.Cancel = true;
     AppShellForm::OnFormClosing(e);

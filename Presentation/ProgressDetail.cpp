@@ -13,11 +13,6 @@ namespace {
 constexpr qint64 ShownEveryMilliseconds = 250;
 constexpr double Kilo = 1000.0;
 
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("ProgressDetail", text);
-}
-
 } // namespace
 
 std::optional<QString> ProgressDetail::Update(qint64 bytesReceived, qint64 totalBytes)
@@ -40,12 +35,12 @@ std::optional<QString> ProgressDetail::Update(qint64 bytesReceived, qint64 total
 
 QString ProgressDetail::Format(qint64 bytesReceived, qint64 totalBytes, double bytesPerSecond)
 {
-    QString text = totalBytes <= 0 ? Size(bytesReceived) : Translated("%1 of %2").arg(Size(bytesReceived), Size(totalBytes));
+    QString text = totalBytes <= 0 ? Size(bytesReceived) : tr("%1 of %2").arg(Size(bytesReceived), Size(totalBytes));
     if (bytesPerSecond <= 0)
         return text;
-    text += Translated(", %1/s").arg(Size(bytesPerSecond));
+    text += tr(", %1/s").arg(Size(bytesPerSecond));
     if (totalBytes > 0 && bytesReceived < totalBytes)
-        text += Translated(", %1 left").arg(TimeLeft((totalBytes - bytesReceived) / bytesPerSecond));
+        text += tr(", %1 left").arg(TimeLeft((totalBytes - bytesReceived) / bytesPerSecond));
     return text;
 }
 
@@ -53,22 +48,22 @@ QString ProgressDetail::Size(double bytes)
 {
     const QLocale locale;
     if (bytes < Kilo)
-        return Translated("%1 bytes").arg(locale.toString(qRound64(bytes)));
+        return tr("%1 bytes").arg(locale.toString(qRound64(bytes)));
     if (bytes < Kilo * Kilo)
-        return Translated("%1 kB").arg(locale.toString(bytes / Kilo, 'f', 1));
+        return tr("%1 kB").arg(locale.toString(bytes / Kilo, 'f', 1));
     if (bytes < Kilo * Kilo * Kilo)
-        return Translated("%1 MB").arg(locale.toString(bytes / (Kilo * Kilo), 'f', 1));
-    return Translated("%1 GB").arg(locale.toString(bytes / (Kilo * Kilo * Kilo), 'f', 2));
+        return tr("%1 MB").arg(locale.toString(bytes / (Kilo * Kilo), 'f', 1));
+    return tr("%1 GB").arg(locale.toString(bytes / (Kilo * Kilo * Kilo), 'f', 2));
 }
 
 QString ProgressDetail::TimeLeft(double seconds)
 {
     const qint64 whole = static_cast<qint64>(std::ceil(seconds));
     if (whole < 60)
-        return Translated("%1 s").arg(whole);
+        return tr("%1 s").arg(whole);
     if (whole < 3600)
-        return Translated("%1 min %2 s").arg(whole / 60).arg(whole % 60);
-    return Translated("%1 h %2 min").arg(whole / 3600).arg(whole % 3600 / 60);
+        return tr("%1 min %2 s").arg(whole / 60).arg(whole % 60);
+    return tr("%1 h %2 min").arg(whole / 3600).arg(whole % 3600 / 60);
 }
 
 } // namespace Quintrel::VideoDownload::Presentation

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -12,6 +13,8 @@ namespace Quintrel::VideoDownload::Presentation {
 // which keeps the time left steady. A new text is offered a few times a second, and whenever the
 // whole percentage or the end is reached, so that it never lags behind the bar.
 class ProgressDetail {
+    Q_DECLARE_TR_FUNCTIONS(ProgressDetail)
+
 public:
     // The text for this report, or none while the last one shown is too recent to replace.
     std::optional<QString> Update(qint64 bytesReceived, qint64 totalBytes);

@@ -4,15 +4,6 @@
 
 namespace Quintrel::VideoDownload::Presentation {
 
-namespace {
-
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("StreamFilterEntries", text);
-}
-
-} // namespace
-
 QString StreamFilterEntries::Entry(std::uint8_t itag, bool audio)
 {
     return audio ? AudioEntry(itag) : VideoEntry(itag);
@@ -21,23 +12,23 @@ QString StreamFilterEntries::Entry(std::uint8_t itag, bool audio)
 QString StreamFilterEntries::VideoEntry(std::uint8_t itag)
 {
     switch (itag) {
-    case 5: return Translated("FLV 240p, MP3 sound (*.flv)|*.flv|");
-    case 6: return Translated("FLV 270p, MP3 sound (*.flv)|*.flv|");
-    case 13: return Translated("3GP 176×144, AMR sound (*.3gp)|*.3gp|");
-    case 17: return Translated("3GP 176×144, AAC sound (*.3gp)|*.3gp|");
-    case 18: return Translated("MP4 360p (*.mp4)|*.mp4|");
-    case 22: return Translated("MP4 720p (*.mp4)|*.mp4|");
-    case 34: return Translated("FLV 360p, AAC sound (*.flv)|*.flv|");
-    case 35: return Translated("FLV 480p, AAC sound (*.flv)|*.flv|");
-    case 36: return Translated("3GP 320×240 (*.3gp)|*.3gp|");
-    case 37: return Translated("MP4 1080p (*.mp4)|*.mp4|");
-    case 38: return Translated("MP4 3072p, original size (*.mp4)|*.mp4|");
-    case 43: return Translated("WebM 360p (*.webm)|*.webm|");
-    case 44: return Translated("WebM 480p (*.webm)|*.webm|");
-    case 45: return Translated("WebM 720p (*.webm)|*.webm|");
-    case 46: return Translated("WebM 1080p (*.webm)|*.webm|");
-    case 82: return Translated("MP4 360p 3D (*.mp4)|*.mp4|");
-    case 84: return Translated("MP4 720p 3D (*.mp4)|*.mp4|");
+    case 5: return tr("FLV 240p, MP3 sound (*.flv)|*.flv|");
+    case 6: return tr("FLV 270p, MP3 sound (*.flv)|*.flv|");
+    case 13: return tr("3GP 176×144, AMR sound (*.3gp)|*.3gp|");
+    case 17: return tr("3GP 176×144, AAC sound (*.3gp)|*.3gp|");
+    case 18: return tr("MP4 360p (*.mp4)|*.mp4|");
+    case 22: return tr("MP4 720p (*.mp4)|*.mp4|");
+    case 34: return tr("FLV 360p, AAC sound (*.flv)|*.flv|");
+    case 35: return tr("FLV 480p, AAC sound (*.flv)|*.flv|");
+    case 36: return tr("3GP 320×240 (*.3gp)|*.3gp|");
+    case 37: return tr("MP4 1080p (*.mp4)|*.mp4|");
+    case 38: return tr("MP4 3072p, original size (*.mp4)|*.mp4|");
+    case 43: return tr("WebM 360p (*.webm)|*.webm|");
+    case 44: return tr("WebM 480p (*.webm)|*.webm|");
+    case 45: return tr("WebM 720p (*.webm)|*.webm|");
+    case 46: return tr("WebM 1080p (*.webm)|*.webm|");
+    case 82: return tr("MP4 360p 3D (*.mp4)|*.mp4|");
+    case 84: return tr("MP4 720p 3D (*.mp4)|*.mp4|");
     default: return QString();
     }
 }
@@ -45,10 +36,10 @@ QString StreamFilterEntries::VideoEntry(std::uint8_t itag)
 QString StreamFilterEntries::AudioEntry(std::uint8_t itag)
 {
     switch (itag) {
-    case 5: return Translated("MP3 audio of the 240p stream (*.mp3)|*.mp3|");
-    case 6: return Translated("MP3 audio of the 270p stream (*.mp3)|*.mp3|");
-    case 34: return Translated("AAC audio of the 360p stream (*.aac)|*.aac|");
-    case 35: return Translated("AAC audio of the 480p stream (*.aac)|*.aac|");
+    case 5: return tr("MP3 audio of the 240p stream (*.mp3)|*.mp3|");
+    case 6: return tr("MP3 audio of the 270p stream (*.mp3)|*.mp3|");
+    case 34: return tr("AAC audio of the 360p stream (*.aac)|*.aac|");
+    case 35: return tr("AAC audio of the 480p stream (*.aac)|*.aac|");
     default: return QString();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstdint>
@@ -10,6 +11,8 @@ namespace Quintrel::VideoDownload::Presentation {
 // the video itself and for its audio track. No two entries read the same, so that the user can
 // tell streams apart that look alike.
 class StreamFilterEntries {
+    Q_DECLARE_TR_FUNCTIONS(StreamFilterEntries)
+
 public:
     // The empty text for a format that has no entry in that mode.
     static QString Entry(std::uint8_t itag, bool audio);

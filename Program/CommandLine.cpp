@@ -9,16 +9,11 @@ namespace {
 
 constexpr const char* ProgramName = "videodownload";
 
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 // The parser's help begins with a usage line that names the program as the application object
 // does; without one it writes a placeholder, so that line is ours.
 QString UsageLine()
 {
-    return Translated("Usage: %1 [options] [ADDRESS]").arg(QLatin1StringView(ProgramName)) + QLatin1Char('\n');
+    return CommandLine::tr("Usage: %1 [options] [ADDRESS]").arg(QLatin1StringView(ProgramName)) + QLatin1Char('\n');
 }
 
 void Print(std::FILE* stream, const QString& text)
@@ -33,16 +28,16 @@ CommandLine::CommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        Translated("Downloads videos from the video service, or their audio tracks as MP3 or AAC files."));
+        tr("Downloads videos from the video service, or their audio tracks as MP3 or AAC files."));
     // Options of our own rather than addHelpOption(): that one also offers --help-all, which needs
     // the application object this parser runs before.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, Translated("Show this help and exit."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, tr("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     Translated("Show the program's version and exit."));
+                                     tr("Show the program's version and exit."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("ADDRESS"),
-                                 Translated("The address of a video page, to put into the address box."),
+                                 tr("The address of a video page, to put into the address box."),
                                  QStringLiteral("[ADDRESS]"));
     const bool parsed = parser.parse(arguments);
     helpText = UsageLine() + parser.helpText().section(QLatin1Char('\n'), 1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,8 @@ namespace Quintrel::VideoDownload {
 // The program's command line: an optional video page address, --help and --version. It is read
 // before the application object exists, so that help, version and usage errors need no display.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     // The exit status of a command line the program cannot start with.
     static constexpr int UsageErrorStatus = 2;
