@@ -1,4 +1,5 @@
 #include "Presentation/MainWindow.h"
+#include "Presentation/Translations.h"
 #include "Presentation/VideoDownloadAppContext.h"
 #include "Presentation/VideoDownloader.h"
 #include "Program/CommandLine.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VideoDownload"));
     QApplication::setApplicationVersion(QStringLiteral(VIDEODOWNLOAD_VERSION));
+    Translations::Install(application);
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.videodownload.VideoDownload"));
     const int status = RunMainWindow(application);

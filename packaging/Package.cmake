@@ -61,8 +61,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VIDEODOWNLOAD_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Besides the libraries dpkg-shlibdeps finds: the fonts the windows are laid out in, and the opener
-# that Open uses outside a desktop session.
+# Besides the libraries dpkg-shlibdeps finds: the fonts the windows are laid out in, the opener
+# that Open uses outside a desktop session, and Qt's own translations of its dialogs (the program's
+# own are inside it).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 include(CPack)

@@ -1,0 +1,795 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>ApplicationSettingsBaseCommon</name>
+    <message>
+        <source>Your settings could not be saved to &quot;%1&quot;. They are kept until the program closes. Check that this file and its folder can be written.</source>
+        <translation>Ihre Einstellungen konnten nicht in „%1“ gespeichert werden. Sie bleiben erhalten, bis das Programm beendet wird. Prüfen Sie, ob diese Datei und ihr Ordner beschreibbar sind.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: %1 [options] [ADDRESS]</source>
+        <translation>Aufruf: %1 [Optionen] [ADRESSE]</translation>
+    </message>
+    <message>
+        <source>Downloads videos from the video service, or their audio tracks as MP3 or AAC files.</source>
+        <translation>Lädt Videos vom Videodienst herunter, oder ihre Tonspuren als MP3- oder AAC-Dateien.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s version and exit.</source>
+        <translation>Die Version des Programms anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>The address of a video page, to put into the address box.</source>
+        <translation>Die Adresse einer Videoseite, die in das Adressfeld eingetragen wird.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTask</name>
+    <message>
+        <source>The file &quot;%1&quot; is not there any more. It may have been moved or deleted.</source>
+        <translation>Die Datei „%1“ ist nicht mehr vorhanden. Sie wurde möglicherweise verschoben oder gelöscht.</translation>
+    </message>
+    <message>
+        <source>No program could be started to open &quot;%1&quot;. Open it from the file browser with a program of your choice.</source>
+        <translation>Es konnte kein Programm gestartet werden, um „%1“ zu öffnen. Öffnen Sie die Datei im Dateimanager mit einem Programm Ihrer Wahl.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadTexts</name>
+    <message>
+        <source>Paste or type the address of a video page first, such as https://www.youtube.com/watch?v=... or https://youtu.be/...</source>
+        <translation>Fügen Sie zuerst die Adresse einer Videoseite ein oder geben Sie sie ein, etwa https://www.youtube.com/watch?v=... oder https://youtu.be/...</translation>
+    </message>
+    <message>
+        <source>No address</source>
+        <translation>Keine Adresse</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the address of a video page.
+
+Copy the address of the video&apos;s page from your browser, such as https://www.youtube.com/watch?v=... or https://youtu.be/...</source>
+        <translation>„%1“ ist nicht die Adresse einer Videoseite.
+
+Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://www.youtube.com/watch?v=... oder https://youtu.be/...</translation>
+    </message>
+    <message>
+        <source>Not a video page</source>
+        <translation>Keine Videoseite</translation>
+    </message>
+    <message>
+        <source>Asking the video service about the video...</source>
+        <translation>Der Videodienst wird nach dem Video gefragt …</translation>
+    </message>
+    <message>
+        <source>The video service offers no stream of this video that can be downloaded this way. The audio track can only be taken out of the video&apos;s FLV streams.</source>
+        <translation>Der Videodienst bietet keinen Stream dieses Videos an, der sich auf diese Weise herunterladen lässt. Die Tonspur lässt sich nur aus den FLV-Streams des Videos herauslösen.</translation>
+    </message>
+    <message>
+        <source>audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Downloading from the video service</source>
+        <translation>Download vom Videodienst</translation>
+    </message>
+    <message>
+        <source>Download: </source>
+        <translation>Download: </translation>
+    </message>
+    <message>
+        <source>The video service sent almost nothing (fewer than 4 bytes) for &quot;%1&quot;, so nothing was kept. Try again later or choose another stream.</source>
+        <translation>Der Videodienst hat für „%1“ fast nichts gesendet (weniger als 4 Bytes), daher wurde nichts behalten. Versuchen Sie es später noch einmal oder wählen Sie einen anderen Stream.</translation>
+    </message>
+    <message>
+        <source>The download of &quot;%1&quot; did not succeed: </source>
+        <translation>Der Download von „%1“ ist fehlgeschlagen: </translation>
+    </message>
+    <message>
+        <source>The video has no audio track.</source>
+        <translation>Das Video hat keine Tonspur.</translation>
+    </message>
+    <message>
+        <source>No audio could be taken out of the video for &quot;%1&quot;, so no file was kept.
+
+%2</source>
+        <translation>Für „%1“ konnte kein Ton aus dem Video herausgelöst werden, daher wurde keine Datei behalten.
+
+%2</translation>
+    </message>
+    <message>
+        <source>the downloaded data is not there any more. It may have been deleted.</source>
+        <translation>Die heruntergeladenen Daten sind nicht mehr vorhanden. Sie wurden möglicherweise gelöscht.</translation>
+    </message>
+    <message>
+        <source>No temporary file for the download could be made in &quot;%1&quot;: %2.</source>
+        <translation>In „%1“ konnte keine temporäre Datei für den Download angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>Der Ordner existiert nicht</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be downloaded into: it is not an ordinary file but %2. Choose a file.</source>
+        <translation>In „%1“ kann nicht heruntergeladen werden: Es ist keine gewöhnliche Datei, sondern %2. Wählen Sie eine Datei.</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a pipe</source>
+        <translation>eine Pipe</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>The download of &quot;%2&quot; is writing &quot;%1&quot; right now (into &quot;%3&quot;). Choose another file, or wait until that download has ended.</source>
+        <translation>Der Download von „%2“ schreibt gerade „%1“ (in „%3“). Wählen Sie eine andere Datei oder warten Sie, bis dieser Download beendet ist.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be created: %2.</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>downloaded for &quot;%1&quot;</source>
+        <translation>downloaded for &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransfer</name>
+    <message>
+        <source>The file &quot;%1&quot; cannot be created: %2.</source>
+        <translation>Die Datei „%1“ kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not be written: %2.</source>
+        <translation>Die Datei „%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>The server answered with %1.</source>
+        <translation>Der Server antwortete mit %1.</translation>
+    </message>
+    <message>
+        <source>The download stopped: no data arrived for %1 seconds.</source>
+        <translation>Der Download wurde angehalten: %1 Sekunden lang kamen keine Daten an.</translation>
+    </message>
+    <message>
+        <source>The connection was closed after %1 of %2 bytes.</source>
+        <translation>Die Verbindung wurde nach %1 von %2 Bytes geschlossen.</translation>
+    </message>
+    <message>
+        <source>The connection was closed after %1 bytes.</source>
+        <translation>Die Verbindung wurde nach %1 Bytes geschlossen.</translation>
+    </message>
+    <message>
+        <source>The download failed: %1.</source>
+        <translation>Der Download ist fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>The server redirected the download too often (%1 times in a row).</source>
+        <translation>Der Server hat den Download zu oft umgeleitet (%1-mal hintereinander).</translation>
+    </message>
+    <message>
+        <source>The server redirected the download to &quot;%1&quot;, which is not a web address.</source>
+        <translation>Der Server hat den Download nach „%1“ umgeleitet, und das ist keine Webadresse.</translation>
+    </message>
+</context>
+<context>
+    <name>HttpStatus</name>
+    <message>
+        <source>HTTP status %1</source>
+        <translation>HTTP-Status %1</translation>
+    </message>
+    <message>
+        <source>HTTP status %1 (%2)</source>
+        <translation>HTTP-Status %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageDisplay</name>
+    <message>
+        <source>An unknown error occurred. The last action may not have been completed.</source>
+        <translation>Ein unbekannter Fehler ist aufgetreten. Die letzte Aktion wurde möglicherweise nicht abgeschlossen.</translation>
+    </message>
+</context>
+<context>
+    <name>Platform::SaveFileDialogWindow</name>
+    <message>
+        <source>The folder &quot;%1&quot; does not exist.
+Check the file name and try again.</source>
+        <translation>Der Ordner „%1“ existiert nicht.
+Prüfen Sie den Dateinamen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The name &quot;%1&quot; is too long for a file.
+Choose a shorter name and try again.</source>
+        <translation>Der Name „%1“ ist für eine Datei zu lang.
+Wählen Sie einen kürzeren Namen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDetail</name>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>, %1/s</source>
+        <translation>, %1/s</translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <translation>, noch %1</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 kB</source>
+        <translation>%1 kB</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <translation>%1 GB</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyFailure</name>
+    <message>
+        <source>The proxy %1 could not be reached: %2.</source>
+        <translation>Der Proxy %1 war nicht erreichbar: %2.</translation>
+    </message>
+    <message>
+        <source>The proxy %1 failed: %2.</source>
+        <translation>Der Proxy %1 ist gescheitert: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Quintrel::AppFramework::HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>Hilfe zu %1</translation>
+    </message>
+    <message>
+        <source>%1, version %2</source>
+        <translation>%1, Version %2</translation>
+    </message>
+</context>
+<context>
+    <name>Quintrel::VideoDownload::Core::YtDlpDownloadClient</name>
+    <message>
+        <source>No folder for yt-dlp&apos;s work could be made beside &quot;%1&quot;: %2</source>
+        <translation>Neben „%1“ konnte kein Arbeitsordner für yt-dlp angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>yt-dlp&apos;s work file &quot;%1&quot; could not be written: %2</source>
+        <translation>Die Arbeitsdatei „%1“ von yt-dlp konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>This client is still busy with another download.</source>
+        <translation>Dieser Client ist noch mit einem anderen Download beschäftigt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be created: %2</source>
+        <translation>„%1“ konnte nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>yt-dlp stopped unexpectedly during the download.</source>
+        <translation>yt-dlp wurde während des Downloads unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>yt-dlp ended with exit status %1 without saying why.</source>
+        <translation>yt-dlp endete mit dem Exit-Status %1, ohne einen Grund zu nennen.</translation>
+    </message>
+    <message>
+        <source>yt-dlp finished without naming the file it downloaded.</source>
+        <translation>yt-dlp wurde beendet, ohne die heruntergeladene Datei zu nennen.</translation>
+    </message>
+    <message>
+        <source>The file that yt-dlp downloaded is not there.</source>
+        <translation>Die von yt-dlp heruntergeladene Datei ist nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>The downloaded file could not be moved to &quot;%1&quot;: %2</source>
+        <translation>Die heruntergeladene Datei konnte nicht nach „%1“ verschoben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Quintrel::VideoDownload::Presentation::DownloadPanel</name>
+    <message>
+        <source>Download a video</source>
+        <translation>Ein Video herunterladen</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>Copy or paste a video address</source>
+        <translation>Videoadresse kopieren oder einfügen</translation>
+    </message>
+    <message>
+        <source>Video address</source>
+        <translation>Videoadresse</translation>
+    </message>
+    <message>
+        <source>Copy a video address anywhere and it appears here.</source>
+        <translation>Kopieren Sie irgendwo eine Videoadresse, und sie erscheint hier.</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Paste the address from the clipboard</source>
+        <translation>Die Adresse aus der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>Download the video or its audio track</source>
+        <translation>Das Video oder seine Tonspur herunterladen</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>%1 (version %2)</source>
+        <translation>%1 (Version %2)</translation>
+    </message>
+</context>
+<context>
+    <name>Quintrel::VideoDownload::Presentation::DownloadProgressWindow</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Open the downloaded file</source>
+        <translation>Die heruntergeladene Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Show the downloaded file in its folder</source>
+        <translation>Die heruntergeladene Datei in ihrem Ordner zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Quintrel::VideoDownload::Presentation::MainViewModel</name>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Browse for Output Folder</source>
+        <translation>Ausgabeordner wählen</translation>
+    </message>
+    <message>
+        <source>Open Output Folder</source>
+        <translation>Ausgabeordner öffnen</translation>
+    </message>
+    <message>
+        <source>Reset to Default Output</source>
+        <translation>Auf Standardausgabe zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>No output folder has been chosen yet. Choose one with &quot;Browse for Output Folder&quot; first.</source>
+        <translation>Es wurde noch kein Ausgabeordner gewählt. Wählen Sie zuerst einen mit „Ausgabeordner wählen“.</translation>
+    </message>
+    <message>
+        <source>The output folder cannot be opened. It may have been moved or deleted; choose it again with &quot;Browse for Output Folder&quot;.</source>
+        <translation>Der Ausgabeordner kann nicht geöffnet werden. Er wurde möglicherweise verschoben oder gelöscht; wählen Sie ihn erneut mit „Ausgabeordner wählen“.</translation>
+    </message>
+    <message>
+        <source>There is no default output folder to go back to, so the output folder stays as it is.</source>
+        <translation>Es gibt keinen Standard-Ausgabeordner, zu dem zurückgekehrt werden kann, daher bleibt der Ausgabeordner, wie er ist.</translation>
+    </message>
+    <message>
+        <source>The help cannot be shown because the program has not finished starting.</source>
+        <translation>Die Hilfe kann nicht angezeigt werden, weil das Programm noch nicht fertig gestartet ist.</translation>
+    </message>
+</context>
+<context>
+    <name>Quintrel::VideoDownload::Presentation::MainWindow</name>
+    <message numerus="yes">
+        <source>Downloads still running: %n.
+Closing cancels them and deletes their unfinished files. Close anyway?</source>
+        <translation>
+            <numerusform>Noch %n Download läuft.
+Beim Schließen wird er abgebrochen und seine unfertige Datei gelöscht. Trotzdem schließen?</numerusform>
+            <numerusform>Noch %n Downloads laufen.
+Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Trotzdem schließen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Menüband</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Working area</source>
+        <translation>Arbeitsbereich</translation>
+    </message>
+</context>
+<context>
+    <name>Quintrel::Windows::Forms::Ribbons::RibbonFormBase</name>
+    <message>
+        <source>Keep on top</source>
+        <translation>Im Vordergrund halten</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Quintrel::Windows::Forms::Widgets::TaskProgressWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Abgeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>StreamFilterEntries</name>
+    <message>
+        <source>FLV 240p, MP3 sound (*.flv)|*.flv|</source>
+        <translation>FLV 240p, MP3-Ton (*.flv)|*.flv|</translation>
+    </message>
+    <message>
+        <source>FLV 270p, MP3 sound (*.flv)|*.flv|</source>
+        <translation>FLV 270p, MP3-Ton (*.flv)|*.flv|</translation>
+    </message>
+    <message>
+        <source>3GP 176×144, AMR sound (*.3gp)|*.3gp|</source>
+        <translation>3GP 176×144, AMR-Ton (*.3gp)|*.3gp|</translation>
+    </message>
+    <message>
+        <source>3GP 176×144, AAC sound (*.3gp)|*.3gp|</source>
+        <translation>3GP 176×144, AAC-Ton (*.3gp)|*.3gp|</translation>
+    </message>
+    <message>
+        <source>MP4 360p (*.mp4)|*.mp4|</source>
+        <translation>MP4 360p (*.mp4)|*.mp4|</translation>
+    </message>
+    <message>
+        <source>MP4 720p (*.mp4)|*.mp4|</source>
+        <translation>MP4 720p (*.mp4)|*.mp4|</translation>
+    </message>
+    <message>
+        <source>FLV 360p, AAC sound (*.flv)|*.flv|</source>
+        <translation>FLV 360p, AAC-Ton (*.flv)|*.flv|</translation>
+    </message>
+    <message>
+        <source>FLV 480p, AAC sound (*.flv)|*.flv|</source>
+        <translation>FLV 480p, AAC-Ton (*.flv)|*.flv|</translation>
+    </message>
+    <message>
+        <source>3GP 320×240 (*.3gp)|*.3gp|</source>
+        <translation>3GP 320×240 (*.3gp)|*.3gp|</translation>
+    </message>
+    <message>
+        <source>MP4 1080p (*.mp4)|*.mp4|</source>
+        <translation>MP4 1080p (*.mp4)|*.mp4|</translation>
+    </message>
+    <message>
+        <source>MP4 3072p, original size (*.mp4)|*.mp4|</source>
+        <translation>MP4 3072p, Originalgröße (*.mp4)|*.mp4|</translation>
+    </message>
+    <message>
+        <source>WebM 360p (*.webm)|*.webm|</source>
+        <translation>WebM 360p (*.webm)|*.webm|</translation>
+    </message>
+    <message>
+        <source>WebM 480p (*.webm)|*.webm|</source>
+        <translation>WebM 480p (*.webm)|*.webm|</translation>
+    </message>
+    <message>
+        <source>WebM 720p (*.webm)|*.webm|</source>
+        <translation>WebM 720p (*.webm)|*.webm|</translation>
+    </message>
+    <message>
+        <source>WebM 1080p (*.webm)|*.webm|</source>
+        <translation>WebM 1080p (*.webm)|*.webm|</translation>
+    </message>
+    <message>
+        <source>MP4 360p 3D (*.mp4)|*.mp4|</source>
+        <translation>MP4 360p 3D (*.mp4)|*.mp4|</translation>
+    </message>
+    <message>
+        <source>MP4 720p 3D (*.mp4)|*.mp4|</source>
+        <translation>MP4 720p 3D (*.mp4)|*.mp4|</translation>
+    </message>
+    <message>
+        <source>MP3 audio of the 240p stream (*.mp3)|*.mp3|</source>
+        <translation>MP3-Ton des 240p-Streams (*.mp3)|*.mp3|</translation>
+    </message>
+    <message>
+        <source>MP3 audio of the 270p stream (*.mp3)|*.mp3|</source>
+        <translation>MP3-Ton des 270p-Streams (*.mp3)|*.mp3|</translation>
+    </message>
+    <message>
+        <source>AAC audio of the 360p stream (*.aac)|*.aac|</source>
+        <translation>AAC-Ton des 360p-Streams (*.aac)|*.aac|</translation>
+    </message>
+    <message>
+        <source>AAC audio of the 480p stream (*.aac)|*.aac|</source>
+        <translation>AAC-Ton des 480p-Streams (*.aac)|*.aac|</translation>
+    </message>
+</context>
+<context>
+    <name>SynchronousHttpGet</name>
+    <message>
+        <source>%1 redirected the request too often (%2 times in a row).</source>
+        <translation>%1 hat die Anfrage zu oft umgeleitet (%2-mal hintereinander).</translation>
+    </message>
+    <message>
+        <source>%1 redirected the request to &quot;%2&quot;, which is not a web address.</source>
+        <translation>%1 hat die Anfrage nach „%2“ umgeleitet, und das ist keine Webadresse.</translation>
+    </message>
+    <message>
+        <source>The answer from %1 is larger than %2 MiB, far more than was asked for.</source>
+        <translation>Die Antwort von %1 ist größer als %2 MiB, weit mehr als angefragt.</translation>
+    </message>
+    <message>
+        <source>%1 answered with %2.</source>
+        <translation>%1 antwortete mit %2.</translation>
+    </message>
+    <message>
+        <source>%1 sent no data for %2 seconds.</source>
+        <translation>%1 hat %2 Sekunden lang keine Daten gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached: %2.</source>
+        <translation>%1 war nicht erreichbar: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoDownloadAppContext</name>
+    <message>
+        <source>Copy the address of a video page, or paste it into the address box. Then press the video button to download the video, or the audio button to save its sound track as an MP3 or AAC file. Choose the stream and the file in the save dialog; each download shows its progress in a window of its own, where it can be cancelled, and offers to open the finished file or to show it in its folder.</source>
+        <translation>Kopieren Sie die Adresse einer Videoseite, oder fügen Sie sie in das Adressfeld ein. Drücken Sie dann die Video-Schaltfläche, um das Video herunterzuladen, oder die Audio-Schaltfläche, um seine Tonspur als MP3- oder AAC-Datei zu speichern. Wählen Sie im Speichern-Dialog den Stream und die Datei; jeder Download zeigt seinen Fortschritt in einem eigenen Fenster, in dem er abgebrochen werden kann, und bietet an, die fertige Datei zu öffnen oder sie in ihrem Ordner zu zeigen.</translation>
+    </message>
+</context>
+<context>
+    <name>VideoInfo</name>
+    <message>
+        <source>Entry %1 of the video service&apos;s stream list %2.</source>
+        <translation>Eintrag %1 der Stream-Liste des Videodienstes %2.</translation>
+    </message>
+    <message>
+        <source>has no valid address</source>
+        <translation>hat keine gültige Adresse</translation>
+    </message>
+    <message>
+        <source>Entry %1 of the video service&apos;s stream list points to a &quot;%2:&quot; address, not to a web address.</source>
+        <translation>Eintrag %1 der Stream-Liste des Videodienstes verweist auf eine „%2:“-Adresse, nicht auf eine Webadresse.</translation>
+    </message>
+    <message>
+        <source>has an address without a host</source>
+        <translation>hat eine Adresse ohne Host</translation>
+    </message>
+    <message>
+        <source>has no format code</source>
+        <translation>hat keinen Formatcode</translation>
+    </message>
+    <message>
+        <source>Entry %1 of the video service&apos;s stream list has the format code &quot;%2&quot;, which is not a number from 0 to 255.</source>
+        <translation>Eintrag %1 der Stream-Liste des Videodienstes hat den Formatcode „%2“, und das ist keine Zahl von 0 bis 255.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a complete web address.</source>
+        <translation>„%1“ ist keine vollständige Webadresse.</translation>
+    </message>
+    <message>
+        <source>The video service gives no information about this video.</source>
+        <translation>Der Videodienst gibt keine Auskunft über dieses Video.</translation>
+    </message>
+    <message>
+        <source>The video service&apos;s answer holds no title for this video.</source>
+        <translation>Die Antwort des Videodienstes enthält keinen Titel für dieses Video.</translation>
+    </message>
+    <message>
+        <source>The video service&apos;s answer holds no list of streams for this video.</source>
+        <translation>Die Antwort des Videodienstes enthält keine Stream-Liste für dieses Video.</translation>
+    </message>
+    <message>
+        <source>has no quality</source>
+        <translation>hat keine Qualitätsangabe</translation>
+    </message>
+</context>
+<context>
+    <name>WebClient</name>
+    <message>
+        <source>This client is still busy with another download.</source>
+        <translation>Dieser Client ist noch mit einem anderen Download beschäftigt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a complete web address.</source>
+        <translation>„%1“ ist keine vollständige Webadresse.</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpChoice</name>
+    <message>
+        <source>yt-dlp found no audio of this video that can be saved without re-encoding.</source>
+        <translation>yt-dlp hat keinen Ton dieses Videos gefunden, der sich ohne Neukodierung speichern lässt.</translation>
+    </message>
+    <message>
+        <source>yt-dlp found no video with sound that can be saved for this address.</source>
+        <translation>yt-dlp hat für diese Adresse kein Video mit Ton gefunden, das sich speichern lässt.</translation>
+    </message>
+    <message>
+        <source>Its picture and sound come apart, and yt-dlp puts them together only with ffmpeg: install ffmpeg (apt-get install ffmpeg) and try again.</source>
+        <translation>Bild und Ton kommen getrennt, und yt-dlp fügt sie nur mit ffmpeg zusammen: Installieren Sie ffmpeg (apt-get install ffmpeg) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>It lists no formats for it.</source>
+        <translation>Es nennt dafür keine Formate.</translation>
+    </message>
+    <message>
+        <source>It lists these formats:</source>
+        <translation>Es nennt diese Formate:</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpDescriptions</name>
+    <message>
+        <source>, %1 and %2</source>
+        <translation>, %1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 audio</source>
+        <translation>%1-Audio</translation>
+    </message>
+    <message>
+        <source>%1 video</source>
+        <translation>%1-Video</translation>
+    </message>
+    <message>
+        <source>video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio of the FLV %1</source>
+        <translation>Ton aus dem FLV-%1</translation>
+    </message>
+    <message>
+        <source>%1 audio of the FLV %2</source>
+        <translation>%1-Ton aus dem FLV-%2</translation>
+    </message>
+    <message>
+        <source>storyboard pictures</source>
+        <translation>Storyboard-Bilder</translation>
+    </message>
+    <message>
+        <source>, no sound</source>
+        <translation>, ohne Ton</translation>
+    </message>
+    <message>
+        <source>, protected by DRM</source>
+        <translation>, durch DRM geschützt</translation>
+    </message>
+    <message>
+        <source>, not at a web address</source>
+        <translation>, nicht unter einer Webadresse</translation>
+    </message>
+    <message>
+        <source> %1 kbit/s</source>
+        <translation> %1 kbit/s</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpExecutable</name>
+    <message>
+        <source>A current yt-dlp comes with &quot;pipx install yt-dlp&quot;; Debian&apos;s package (&quot;apt-get install yt-dlp&quot;) is often too old for the video service.</source>
+        <translation>Ein aktuelles yt-dlp erhalten Sie mit „pipx install yt-dlp“; das Debian-Paket („apt-get install yt-dlp“) ist für den Videodienst oft zu alt.</translation>
+    </message>
+    <message>
+        <source>yt-dlp was not found on PATH. %1 If it is installed elsewhere, set its path as YtDlpPath in %2.</source>
+        <translation>yt-dlp wurde nicht im PATH gefunden. %1 Wenn es anderswo installiert ist, tragen Sie seinen Pfad als YtDlpPath in %2 ein.</translation>
+    </message>
+    <message>
+        <source>yt-dlp was not found at &quot;%1&quot;, the path set as YtDlpPath in %2. Correct that path, or empty it to use the yt-dlp on PATH. %3</source>
+        <translation>yt-dlp wurde nicht unter „%1“ gefunden, dem als YtDlpPath in %2 eingetragenen Pfad. Korrigieren Sie diesen Pfad, oder leeren Sie ihn, um das yt-dlp im PATH zu verwenden. %3</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1 is %2 days old, and the video service changes often: a current yt-dlp may well succeed (&quot;pipx install yt-dlp&quot;, or &quot;pipx upgrade yt-dlp&quot; where pipx installed it).</source>
+        <translation>yt-dlp %1 ist %2 Tage alt, und der Videodienst ändert sich oft: Ein aktuelles yt-dlp hat gute Aussichten auf Erfolg („pipx install yt-dlp“, oder „pipx upgrade yt-dlp“, wenn pipx es installiert hat).</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpLookup</name>
+    <message>
+        <source>yt-dlp did not finish looking the address up within %1 seconds.</source>
+        <translation>yt-dlp hat die Adresse nicht innerhalb von %1 Sekunden nachgeschlagen.</translation>
+    </message>
+    <message>
+        <source>yt-dlp stopped unexpectedly while looking the address up.</source>
+        <translation>yt-dlp wurde beim Nachschlagen der Adresse unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>yt-dlp ended with exit status %1 without saying why.</source>
+        <translation>yt-dlp endete mit dem Exit-Status %1, ohne einen Grund zu nennen.</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpProcess</name>
+    <message>
+        <source>yt-dlp is still running.</source>
+        <translation>yt-dlp läuft noch.</translation>
+    </message>
+    <message>
+        <source>yt-dlp (%1) could not be started: %2</source>
+        <translation>yt-dlp (%1) konnte nicht gestartet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpVideo</name>
+    <message>
+        <source>yt-dlp&apos;s answer describes no video that could be read.</source>
+        <translation>Die Antwort von yt-dlp beschreibt kein Video, das sich lesen ließe.</translation>
+    </message>
+</context>
+</TS>
