@@ -1,21 +1,6 @@
-#include <QApplication>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include "QtTestRun.h"
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Settings and caches go to a folder of this run, never to the user's own.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-    qputenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toUtf8());
-
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("VideoDownload"));
-    QApplication::setApplicationVersion(QStringLiteral(VIDEODOWNLOAD_VERSION));
-    return RUN_ALL_TESTS();
+    return RunQtTests(argc, argv);
 }

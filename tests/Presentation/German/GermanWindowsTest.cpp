@@ -1,0 +1,248 @@
+#include "../DownloadPanelTestDriver.h"
+#include "../MainWindowTestHold.h"
+
+#include "Presentation/DownloadProgressWindow.h"
+#include "Presentation/DownloadTask.h"
+#include "Presentation/MainViewModel.h"
+#include "Presentation/MainWindow.h"
+#include "Presentation/Translations.h"
+#include "Presentation/VideoDownloader.h"
+
+#include "Host/AppFramework/ViewCommand.h"
+
+#include "tests/support/ModalDialogDriver.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/VideoServiceProcess.h"
+#include "tests/support/WindowLeakCheck.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// This program runs under LANG=de_DE.UTF-8 (GermanTestMain.cpp), and loads the catalogues as the
+// program does, once, before its first window.
+namespace {
+
+using namespace Quintrel::VideoDownload::Presentation;
+using namespace Quintrel::VideoDownload::Testing;
+
+constexpr int CompletionTimeoutMilliseconds = 60'000;
+
+// Every text a user sees or hears of a window and its children: texts, titles, tips and
+// accessible names.
+QStringList TextsOf(const QWidget* window)
+{
+    QStringList texts{window->windowTitle()};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (const QWidget* widget : widgets) {
+        texts << widget->toolTip() << widget->accessibleName();
+        if (const auto* label = qobject_cast<const QLabel*>(widget))
+            texts << label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            texts << button->text();
+        if (const auto* box = qobject_cast<const QLineEdit*>(widget))
+            texts << box->placeholderText();
+    }
+    for (const QAction* action : window->findChildren<QAction*>())
+        texts << action->text() << action->toolTip();
+    texts.removeAll(QString());
+    return texts;
+}
+
+// A text and its German translation, as the user's windows must show the one and never the other.
+struct Translated {
+    const char* english;
+    const char* german;
+};
+
+void ExpectGerman(const QStringList& texts, std::initializer_list<Translated> table)
+{
+    for (const Translated& text : table) {
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text.german))) << text.german << " missing from: "
+                                                                    << texts.join(u'|').toStdString();
+        EXPECT_FALSE(texts.contains(QString::fromUtf8(text.english))) << text.english << " still in English";
+    }
+}
+
+// The save dialog as it came up: its buttons and its filter entries.
+struct SaveDialogTexts {
+    QStringList buttons;
+    QStringList entries;
+};
+
+class GermanWindows : public WindowLeakCheck {
+protected:
+    static void SetUpTestSuite() { Translations::Install(*qApp); }
+
+    void SetUp() override
+    {
+        WindowLeakCheck::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        service = std::make_unique<VideoServiceProcess>();
+        window = std::make_unique<MainWindow>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void TearDown() override
+    {
+        for (const auto& task : VideoDownloader::ActiveTasks().All())
+            task->Cancel();
+        hold.ResumeAll();
+        EXPECT_TRUE(
+            QTest::qWaitFor([] { return VideoDownloader::ActiveTasks().empty(); }, CompletionTimeoutMilliseconds));
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (qobject_cast<DownloadProgressWindow*>(shown))
+                shown->close();
+        }
+        window.reset();
+        WindowLeakCheck::TearDown();
+        service.reset();
+    }
+
+    QWidget* Panel() const { return FindControl(window.get(), "downloadPanel"); }
+
+    // Starts a download of the video with the save dialog's preselected stream, and notes the
+    // dialog's texts before it saves.
+    SaveDialogTexts StartVideo(const QString& videoId, const QString& name)
+    {
+        SaveDialogTexts seen;
+        const ModalDialogDriver look([&seen](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog)
+                return;
+            for (const QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
+                seen.buttons << button->text();
+            auto* filters = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+            for (int i = 0; filters && i < filters->count(); ++i)
+                seen.entries << filters->itemText(i);
+        });
+        EXPECT_TRUE(StartDownload(Panel(), "videoButton", QStringLiteral("https://youtu.be/") + videoId,
+                                  folder.filePath(name)));
+        return seen;
+    }
+
+    static DownloadProgressWindow* NewestProgressWindow()
+    {
+        const auto& tasks = VideoDownloader::ActiveTasks();
+        return tasks.empty() ? nullptr : qobject_cast<DownloadProgressWindow*>(tasks.back()->Window());
+    }
+
+    // The question that closing the main window asks, declined.
+    QString ClosingQuestion()
+    {
+        QString question;
+        const ModalDialogDriver answer([&question](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return;
+            question = box->text();
+            QMetaObject::invokeMethod(box->button(QMessageBox::No), &QAbstractButton::click, Qt::QueuedConnection);
+        });
+        EXPECT_FALSE(window->close());
+        return question;
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<VideoServiceProcess> service;
+    std::unique_ptr<MainWindow> window;
+    VideoServiceHold hold;
+};
+
+TEST_F(GermanWindows, TheLanguageIsTheEnvironmentsAndHasACatalogue)
+{
+    EXPECT_EQ(QLocale().language(), QLocale::German);
+    EXPECT_EQ(Translations::CatalogueLanguage(QLocale().uiLanguages()), QStringLiteral("de"));
+}
+
+TEST_F(GermanWindows, TheMainWindowIsGerman)
+{
+    const QStringList texts = TextsOf(window.get());
+    ExpectGerman(texts, {
+        {"Copy or paste a video address", "Videoadresse kopieren oder einfügen"},
+        {"Video address", "Videoadresse"},
+        {"Paste", "Einfügen"},
+        {"Paste the address from the clipboard", "Die Adresse aus der Zwischenablage einfügen"},
+        {"Download the video or its audio track", "Das Video oder seine Tonspur herunterladen"},
+        {"Menu", "Menü"},
+        {"Keep on top", "Im Vordergrund halten"},
+        {"Help", "Hilfe"},
+    });
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("VideoDownload (Version 1.0)"));
+
+    MainViewModel* model = window->ViewModel();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->CommandExit()->Name(), QStringLiteral("Beenden"));
+    EXPECT_EQ(model->CommandBrowseOutputFolder()->Name(), QStringLiteral("Ausgabeordner wählen"));
+    EXPECT_EQ(model->CommandOpenOutputFolder()->Name(), QStringLiteral("Ausgabeordner öffnen"));
+    EXPECT_EQ(model->CommandResetToDefaultOutput()->Name(), QStringLiteral("Auf Standardausgabe zurücksetzen"));
+    EXPECT_EQ(model->CommandHelp()->Name(), QStringLiteral("Hilfe"));
+}
+
+TEST_F(GermanWindows, TheSaveDialogAndTheRunningDownloadAreGerman)
+{
+    const SaveDialogTexts dialog = StartVideo(QStringLiteral("stream-trickle"), QStringLiteral("langsam.flv"));
+    // Qt's own catalogue names the dialog's buttons.
+    EXPECT_TRUE(dialog.buttons.contains(QStringLiteral("S&peichern"))) << dialog.buttons.join(u'|').toStdString();
+    EXPECT_TRUE(dialog.buttons.contains(QStringLiteral("Abbrechen"))) << dialog.buttons.join(u'|').toStdString();
+    EXPECT_TRUE(dialog.entries.contains(QStringLiteral("FLV 240p, MP3-Ton (*.flv)"))) << dialog.entries.join(u'|').toStdString();
+
+    ASSERT_TRUE(WaitForFirstBytes(VideoDownloader::ActiveTasks().back()->Downloader->TempPath));
+    ASSERT_TRUE(hold.HoldAll());
+    DownloadProgressWindow* progress = NewestProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->Header(), QStringLiteral("Download vom Videodienst"));
+    EXPECT_TRUE(progress->windowTitle().startsWith(QStringLiteral("Download: "))) << progress->windowTitle().toStdString();
+    EXPECT_EQ(FindControl<QPushButton>(progress, "cancelButton")->text(), QStringLiteral("Abbrechen"));
+    const QString detail = FindControl<QLabel>(progress, "detail")->text();
+    EXPECT_TRUE(detail.contains(QStringLiteral(" von "))) << detail.toStdString();
+}
+
+TEST_F(GermanWindows, TheClosingQuestionCountsInGerman)
+{
+    StartVideo(QStringLiteral("stream-trickle"), QStringLiteral("eins.flv"));
+    ASSERT_TRUE(WaitForFirstBytes(VideoDownloader::ActiveTasks().back()->Downloader->TempPath));
+    ASSERT_TRUE(hold.HoldAll());
+    EXPECT_TRUE(ClosingQuestion().startsWith(QStringLiteral("Noch 1 Download läuft.\n")));
+
+    hold.ResumeAll();
+    StartVideo(QStringLiteral("stream-trickle"), QStringLiteral("zwei.flv"));
+    ASSERT_TRUE(WaitForFirstBytes(VideoDownloader::ActiveTasks().back()->Downloader->TempPath));
+    ASSERT_TRUE(hold.HoldAll());
+    ASSERT_EQ(VideoDownloader::ActiveTasks().size(), 2u);
+    EXPECT_TRUE(ClosingQuestion().startsWith(QStringLiteral("Noch 2 Downloads laufen.\n")));
+}
+
+TEST_F(GermanWindows, TheCompletedDownloadIsGerman)
+{
+    StartVideo(QStringLiteral("mp3-cbr"), QStringLiteral("töne.flv"));
+    QPointer<DownloadProgressWindow> progress = NewestProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([] { return VideoDownloader::ActiveTasks().empty(); }, CompletionTimeoutMilliseconds));
+    ASSERT_FALSE(progress.isNull());
+
+    EXPECT_EQ(progress->Header(), QStringLiteral("Abgeschlossen"));
+    ExpectGerman(TextsOf(progress), {
+        {"Open", "Öffnen"},
+        {"Folder", "Ordner"},
+        {"Open the downloaded file", "Die heruntergeladene Datei öffnen"},
+        {"Show the downloaded file in its folder", "Die heruntergeladene Datei in ihrem Ordner zeigen"},
+        {"Close", "Schließen"},
+    });
+}
+
+} // namespace
