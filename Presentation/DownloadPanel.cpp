@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <map>
 
 namespace Quintrel::VideoDownload::Presentation {
@@ -119,6 +120,15 @@ std::optional<QString> TextOf(const QMimeData* data)
 std::optional<QString> ClipboardText()
 {
     return TextOf(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
+}
+
+// An address is one word: whatever follows the first blank or line break of copied text (a second
+// line, a comment) would otherwise go into the request.
+QString AddressIn(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const auto blank = std::find_if(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.isSpace(); });
+    return trimmed.left(blank - trimmed.cbegin());
 }
 
 } // namespace
@@ -256,8 +266,8 @@ void DownloadPanel::ApplyText()
 void DownloadPanel::TakeClipboardAddress()
 {
     const std::optional<QString> text = ClipboardText();
-    if (text && TakesAsAddress(text->trimmed()))
-        addressBox->SetText(text->trimmed());
+    if (text && TakesAsAddress(AddressIn(*text)))
+        addressBox->SetText(AddressIn(*text));
 }
 
 void DownloadPanel::ResetJob()
@@ -266,10 +276,10 @@ void DownloadPanel::ResetJob()
     job->Panel = this;
 }
 
-bool DownloadPanel::TakesAsAddress(const QString& trimmed) const
+bool DownloadPanel::TakesAsAddress(const QString& address) const
 {
     // A longer text would be cut short by the box into a different address.
-    return IsVideoAddress(trimmed) && trimmed.size() <= addressBox->MaxLength();
+    return IsVideoAddress(address) && address.size() <= addressBox->MaxLength();
 }
 
 void DownloadPanel::OnClipboardChanged(const ClipboardChangedEventArgs& e)
@@ -279,7 +289,7 @@ void DownloadPanel::OnClipboardChanged(const ClipboardChangedEventArgs& e)
     const std::optional<QString> content = TextOf(e.DataObject());
     if (!content)
         return;
-    const QString text = content->trimmed();
+    const QString text = AddressIn(*content);
     if (!text.isEmpty() && TakesAsAddress(text))
         addressBox->SetText(text);
 }
@@ -305,7 +315,7 @@ void DownloadPanel::OnAudioClick()
 
 void DownloadPanel::OnPasteClick()
 {
-    addressBox->SetText(ClipboardText().value_or(QString()).trimmed());
+    addressBox->SetText(AddressIn(ClipboardText().value_or(QString())));
     if (addressBox->Text().isEmpty())
         addressBox->setFocus();
 }

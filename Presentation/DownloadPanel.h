@@ -53,8 +53,9 @@ private:
     void ApplyText();
     void TakeClipboardAddress();
     void ResetJob();
-    // A trimmed text that may go into the address box: a video address that fits it whole.
-    bool TakesAsAddress(const QString& trimmed) const;
+    // An address taken from copied text that may go into the address box: a video address that
+    // fits it whole.
+    bool TakesAsAddress(const QString& address) const;
 
     void OnClipboardChanged(const Windows::Forms::Widgets::ClipboardChangedEventArgs& e);
     void OnVideoClick();

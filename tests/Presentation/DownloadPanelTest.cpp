@@ -115,6 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ConstructionCase{"AddressWithBlanksAndLineBreak", QStringLiteral("   https://youtu.be/ID\n"),
                          QStringLiteral("https://youtu.be/ID")},
+        ConstructionCase{"AddressAndASecondLine", QStringLiteral("https://youtu.be/ID\nsecond line"),
+                         QStringLiteral("https://youtu.be/ID")},
+        ConstructionCase{"AddressAndAComment", QStringLiteral("https://youtu.be/ID see this"),
+                         QStringLiteral("https://youtu.be/ID")},
+        ConstructionCase{"AddressAfterOtherWords", QStringLiteral("see https://youtu.be/ID"), QString()},
         ConstructionCase{"OtherText", QStringLiteral("a shopping list"), QString()},
         ConstructionCase{"NothingOnTheClipboard", std::nullopt, QString()},
         ConstructionCase{"AddressAsLongAsTheBoxTakes", AddressOfLength(500), AddressOfLength(500)},
@@ -135,6 +140,8 @@ TEST_F(DownloadPanelTest, ClipboardChangesBringOnlyVideoAddressesIntoTheBox)
         {AddressOfLength(501), QStringLiteral("http://www.youtube.com/watch?v=A")},
         {std::nullopt, QStringLiteral("http://www.youtube.com/watch?v=A")},
         {QStringLiteral("youtu.be/B"), QStringLiteral("youtu.be/B")},
+        {QStringLiteral("youtu.be/C\r\nyoutu.be/D"), QStringLiteral("youtu.be/C")},
+        {QStringLiteral("youtu.be/E\tthe one I meant"), QStringLiteral("youtu.be/E")},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.clipboard.value_or(QStringLiteral("(cleared)")).toStdString());
@@ -145,7 +152,7 @@ TEST_F(DownloadPanelTest, ClipboardChangesBringOnlyVideoAddressesIntoTheBox)
     auto* picture = new QMimeData;
     picture->setData(QStringLiteral("image/png"), QByteArray("\x89PNG", 4));
     QGuiApplication::clipboard()->setMimeData(picture);
-    EXPECT_EQ(AddressBox()->Text(), QStringLiteral("youtu.be/B")) << "content without text";
+    EXPECT_EQ(AddressBox()->Text(), QStringLiteral("youtu.be/E")) << "content without text";
 }
 
 TEST_F(DownloadPanelTest, AClipboardChangeWhileAStartRequestRunsDoesNotReachTheBox)
@@ -288,8 +295,12 @@ TEST_P(PasteButton, PutsTheTrimmedClipboardTextIntoTheBox)
 INSTANTIATE_TEST_SUITE_P(
     Panel, PasteButton,
     ::testing::Values(PasteCase{"EmptyClipboardFocusesTheBox", std::nullopt, QString(), true},
-                      PasteCase{"TextThatIsNoAddressIsKept", QStringLiteral("  not an address\n"),
-                                QStringLiteral("not an address"), false},
+                      PasteCase{"TextThatIsNoAddressIsKept", QStringLiteral("  not-an-address\n"),
+                                QStringLiteral("not-an-address"), false},
+                      PasteCase{"AddressAndASecondLine", QStringLiteral("youtu.be/ID\nsecond line"),
+                                QStringLiteral("youtu.be/ID"), false},
+                      PasteCase{"AddressAndAComment", QStringLiteral("youtu.be/ID  (the long one)"),
+                                QStringLiteral("youtu.be/ID"), false},
                       PasteCase{"Address", QStringLiteral(" youtu.be/ID "), QStringLiteral("youtu.be/ID"), false}),
     [](const auto& info) { return std::string(info.param.name); });
 
