@@ -5,6 +5,7 @@
 #include "tests/support/DialogOwnerProbe.h"
 #include "tests/support/WindowLeakCheck.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -70,6 +71,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ConfirmCase{"Yes", [](QMessageBox* box) { Press(box, QMessageBox::Yes); }, true},
                       ConfirmCase{"No", [](QMessageBox* box) { Press(box, QMessageBox::No); }, false},
                       ConfirmCase{"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, false},
+                      // A question whose yes is costly is never answered yes by a stray key.
+                      ConfirmCase{"Enter", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, false},
+                      ConfirmCase{"EnterOnTheKeypad",
+                                  [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier); },
+                                  false},
+                      ConfirmCase{"SpaceOnTheFocusedButton",
+                                  [](QMessageBox*) {
+                                      ASSERT_NE(QApplication::focusWidget(), nullptr);
+                                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                                  },
+                                  false},
                       ConfirmCase{"WindowClosed",
                                   [](QMessageBox* box) {
                                       QMetaObject::invokeMethod(box, &QWidget::close, Qt::QueuedConnection);
