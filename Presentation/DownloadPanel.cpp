@@ -94,11 +94,12 @@ Label* StepLabel(QWidget* parent, const char* objectName, const QString& text, c
     return label;
 }
 
+// The text carries its mnemonic ("&Video"); the accessible name is the text a reader speaks.
 Button* ColoredButton(QWidget* parent, const char* objectName, const QString& text, const QRect& geometry,
                       qreal points, const QPixmap& image)
 {
     auto* button = new Button(parent);
-    Name(button, objectName, text);
+    Name(button, objectName, QString(text).remove(u'&'));
     button->setGeometry(geometry);
     button->setFont(UserInterfaceFont(points));
     button->SetColor(ButtonColor);
@@ -207,6 +208,8 @@ void DownloadPanel::BuildStepOne()
     addressBox->setFont(AddressFont(12));
     addressBox->SetMaxLength(AddressMaxLength);
     Anchor::Set(addressBox, AnchorStyle::Top | AnchorStyle::Left | AnchorStyle::Right);
+    // Where the user starts: the window gives it the focus when it is first activated.
+    addressBox->setFocus();
 
     hintLabel = new Label(captionPanel);
     const QString hint = tr("Copy a video address anywhere and it appears here.");
@@ -217,8 +220,9 @@ void DownloadPanel::BuildStepOne()
     hintLabel->SetBackColor(Qt::transparent);
     hintLabel->SetText(hint);
     hintLabel->SetAutoSize(true);
+    addressBox->setAccessibleDescription(hint);
 
-    pasteButton = ColoredButton(captionPanel, "pasteButton", tr("Paste"), QRect(523, 130, 108, 32), 10,
+    pasteButton = ColoredButton(captionPanel, "pasteButton", tr("&Paste"), QRect(523, 130, 108, 32), 10,
                                 Properties::Resources::edit_paste_7());
     pasteButton->setContentsMargins(0, 0, 0, 0);
     pasteButton->setToolTip(tr("Paste the address from the clipboard"));
@@ -229,10 +233,10 @@ void DownloadPanel::BuildStepTwo()
 {
     stepTwoLabel = StepLabel(captionPanel, "stepTwoLabel", tr("Download the video or its audio track"),
                              QRect(26, 217, 451, 23), Properties::Resources::_1319867204_green02());
-    videoButton = ColoredButton(captionPanel, "videoButton", tr("Video"), QRect(127, 286, 187, 51), StepPoints,
+    videoButton = ColoredButton(captionPanel, "videoButton", tr("&Video"), QRect(127, 286, 187, 51), StepPoints,
                                 Properties::Resources::_1319866466_youtube());
     videoButton->SetTextAlignment(Qt::AlignRight);
-    audioButton = ColoredButton(captionPanel, "audioButton", tr("Audio"), QRect(362, 286, 180, 51), StepPoints,
+    audioButton = ColoredButton(captionPanel, "audioButton", tr("&Audio"), QRect(362, 286, 180, 51), StepPoints,
                                 Properties::Resources::_1319866567_audacity());
     audioButton->SetTextAlignment(Qt::AlignRight);
 }
@@ -245,6 +249,7 @@ void DownloadPanel::ConnectHandlers()
     connect(pasteButton, &QPushButton::clicked, this, guarded(&DownloadPanel::OnPasteClick));
     connect(videoButton, &QPushButton::clicked, this, guarded(&DownloadPanel::OnVideoClick));
     connect(audioButton, &QPushButton::clicked, this, guarded(&DownloadPanel::OnAudioClick));
+    connect(addressBox, &QLineEdit::returnPressed, this, guarded(&DownloadPanel::OnVideoClick));
 }
 
 void DownloadPanel::ApplyFont()

@@ -9,9 +9,12 @@
 #include "Host/AppFramework/MessageService.h"
 #include "Host/Forms/ContainerControl.h"
 #include "Host/Forms/DockLayout.h"
+#include "Host/Forms/ExceptionGuard.h"
 #include "Host/Platform/Application.h"
 #include "Host/Ribbons/Ribbon.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -85,6 +88,25 @@ void MainWindow::BuildLayout()
     ShellLayout()->addWidget(contentPanel, DockStyle::Fill);
     ShellLayout()->addWidget(ribbon, DockStyle::Top);
     setWindowTitle(downloadPanel->Text());
+    BuildShortcuts();
+}
+
+void MainWindow::BuildShortcuts()
+{
+    auto* help = new QAction(tr("Help"), this);
+    help->setObjectName(QStringLiteral("helpAction"));
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, ExceptionGuard::Guarded([this] { ShowHelp(); }));
+    addAction(help);
+
+    // From any window of the program, and through the same question as closing the main window:
+    // a quit asks this window first.
+    auto* quit = new QAction(tr("Quit"), this);
+    quit->setObjectName(QStringLiteral("quitAction"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::ApplicationShortcut);
+    connect(quit, &QAction::triggered, this, [] { QCoreApplication::quit(); });
+    addAction(quit);
 }
 
 void MainWindow::BuildRibbon()

@@ -34,6 +34,7 @@ private:
     void BuildLayout();
     void BuildRibbon();
     void BuildContent();
+    void BuildShortcuts();
     // Cancels every running download and lets their completions clean up, for a bounded time.
     static void StopRunningDownloads();
 

@@ -243,6 +243,55 @@ TEST_F(DownloadPanelTest, TheAudioButtonChoosesAudioForOneRequestOnly)
     EXPECT_EQ(offered("audioButton"), audio);
 }
 
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    // The save dialog's entries tell the mode: three streams of the video, one audio track.
+    int entries;
+};
+
+class KeyboardStart : public DownloadPanelTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyboardStart, KeysInTheAddressBoxStartTheRequestOfTheirButton)
+{
+    VideoServiceProcess service;
+    ShowPanel();
+    ASSERT_TRUE(AddressBox()->hasFocus()) << "the focus does not start in the address box";
+    QTest::keyClicks(AddressBox(), QStringLiteral("https://youtu.be/mp3-cbr"));
+    JobDialogAnswers answers;
+    answers.CancelSave();
+
+    QTest::keyClick(AddressBox(), GetParam().key, GetParam().modifiers);
+
+    // A mnemonic clicks its button the way a mouse would, after the short press it shows.
+    ASSERT_TRUE(QTest::qWaitFor([&answers] { return !answers.SaveDialogs().empty(); }));
+    ASSERT_EQ(answers.SaveDialogs().size(), 1u);
+    EXPECT_EQ(answers.SaveDialogs().front().entries.size(), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, KeyboardStart,
+                         ::testing::Values(KeyCase{"Enter", Qt::Key_Return, Qt::NoModifier, 3},
+                                           KeyCase{"EnterOnTheKeypad", Qt::Key_Enter, Qt::KeypadModifier, 3},
+                                           KeyCase{"AltV", Qt::Key_V, Qt::AltModifier, 3},
+                                           KeyCase{"AltA", Qt::Key_A, Qt::AltModifier, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DownloadPanelTest, AltPPastesAndTheButtonsAreNamedWithoutTheirMnemonic)
+{
+    ShowPanel();
+    SetClipboard(QStringLiteral("not-an-address"));
+
+    QTest::keyClick(AddressBox(), Qt::Key_P, Qt::AltModifier);
+
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AddressBox()->Text() == QStringLiteral("not-an-address"); }));
+    for (const char* button : {"pasteButton", "videoButton", "audioButton"}) {
+        SCOPED_TRACE(button);
+        EXPECT_TRUE(Find<QPushButton>(button)->text().contains(u'&'));
+        EXPECT_FALSE(Find(button)->accessibleName().contains(u'&'));
+    }
+}
+
 // Each started request leaves a fresh idle job behind: two started downloads run as two jobs with
 // a window each, and the next request is a third job again.
 TEST_F(DownloadPanelTest, EveryStartedRequestLeavesAFreshJobForTheNext)

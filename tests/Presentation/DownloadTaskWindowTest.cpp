@@ -1,15 +1,18 @@
 #include "DownloadJobFixture.h"
 
 #include "Presentation/DownloadProgressWindow.h"
+#include "Presentation/VideoDownloader.h"
 
 #include "tests/support/OpenedUrlRecorder.h"
 #include "tests/support/PrivateSessionBus.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/StandInFileManager.h"
 
+#include <QAccessible>
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -102,6 +105,67 @@ TEST_F(DownloadTaskWindow, OffersTheFileOnlyOnceTheDownloadIsComplete)
     ExpectCompleted(run);
     EXPECT_TRUE(view->isVisible());
     EXPECT_TRUE(folder->isVisible());
+    CloseWindow(run);
+}
+
+// Keyboard users find the finished file where the mouse would, and leave with Escape.
+TEST_F(DownloadTaskWindow, ACompletedWindowOffersOpenFirstAndClosesOnEscape)
+{
+    const DownloadRun run = Finished(false);
+    ASSERT_TRUE(run.window);
+    EXPECT_EQ(run.window->focusWidget(), Button(run, "viewButton"));
+
+    QStringList order;
+    QWidget* control = Button(run, "closeButton");
+    ASSERT_NE(control, nullptr);
+    do {
+        if (control->isVisible() && (control->focusPolicy() & Qt::TabFocus))
+            order << control->objectName();
+        control = control->nextInFocusChain();
+    } while (control != Button(run, "closeButton"));
+    EXPECT_EQ(order, QStringList({QStringLiteral("closeButton"), QStringLiteral("folderButton"),
+                                  QStringLiteral("viewButton")}))
+        << "not left to right as on screen";
+
+    run.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(run.window.data()));
+    QTest::keyClick(run.window.data(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&run] { return !run.window || !run.window->isVisible(); }));
+    EXPECT_TRUE(answers.Messages().empty());
+}
+
+TEST_F(DownloadTaskWindow, EscapeInARunningWindowLeavesTheDownloadRunning)
+{
+    answers.SaveAs(TargetFile(QStringLiteral("slow")));
+    const DownloadRun run = Start(QStringLiteral("stream-slow-trickle"), false);
+    ASSERT_TRUE(run.started);
+    run.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(run.window.data()));
+
+    QTest::keyClick(run.window.data(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(run.window && run.window->isVisible());
+    EXPECT_FALSE(run.task.expired());
+    WaitForCompletion(run);
+    ExpectCompleted(run);
+    CloseWindow(run);
+}
+
+// Assistive tools see a dialog, not a filler, and a bar that says which download it measures.
+TEST_F(DownloadTaskWindow, IsADialogWhoseProgressBarNamesTheDownload)
+{
+    const DownloadRun run = Finished(false);
+    ASSERT_TRUE(run.window);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(run.window.data());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Dialog);
+
+    const QString title = run.job.lock() ? run.job.lock()->title : QString();
+    ASSERT_FALSE(title.isEmpty());
+    auto* progress = run.window->findChild<QProgressBar*>();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->accessibleName().contains(title)) << progress->accessibleName().toStdString();
     CloseWindow(run);
 }
 

@@ -6,9 +6,11 @@
 #include "Presentation/DownloadTask.h"
 #include "Presentation/MainViewModel.h"
 #include "Presentation/MainWindow.h"
+#include "Presentation/VideoDownloadAppContext.h"
 #include "Presentation/VideoDownloader.h"
 
 #include "Host/AppFramework/FormViewModel.h"
+#include "Host/AppFramework/HelpWindow.h"
 #include "Host/Forms/DesignScaling.h"
 #include "Host/Platform/Application.h"
 #include "Host/Ribbons/Ribbon.h"
@@ -18,6 +20,7 @@
 #include "tests/support/VideoServiceProcess.h"
 #include "tests/support/WindowLeakCheck.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -38,6 +41,7 @@ namespace {
 using namespace Quintrel::VideoDownload::Presentation;
 using namespace Quintrel::VideoDownload::Testing;
 using Quintrel::AppFramework::FormViewModel;
+using Quintrel::AppFramework::HelpWindow;
 using Quintrel::AppFramework::ViewModelFormBase;
 using Quintrel::Windows::Forms::AutoScaleMode;
 using Quintrel::Windows::Forms::DesignScaling;
@@ -173,6 +177,47 @@ TEST_F(MainWindowTest, NothingOnThePanelIsCutShort)
     }
 }
 
+TEST_F(MainWindowTest, TheFocusStartsInTheAddressBox)
+{
+    ShowWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Find("addressBox"));
+}
+
+TEST_F(MainWindowTest, F1ShowsTheHelp)
+{
+    VideoDownloadAppContext context;
+    ShowWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+
+    const auto shownHelp = [] {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (qobject_cast<HelpWindow*>(shown) && shown->isVisible())
+                return shown;
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownHelp() != nullptr; }));
+    shownHelp()->close();
+}
+
+TEST_F(MainWindowTest, AssistiveToolsSeeAFrameAndADescribedAddressBox)
+{
+    ShowWindow();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), window->windowTitle());
+
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Find("addressBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Description), Find<QLabel>("hintLabel")->text());
+}
+
 TEST_F(MainWindowTest, TheTypedViewModelIsNoneForAnotherType)
 {
     window = std::make_unique<MainWindow>();
@@ -290,6 +335,39 @@ TEST_F(TwoDownloadsRunning, ConfirmingTheCloseCancelsBothAndRemovesTheirFiles)
     const MessageBoxAnswerer answer(QMessageBox::Yes);
 
     EXPECT_TRUE(window->close());
+
+    ExpectQuestionWithCount(answer.Texts());
+    EXPECT_FALSE(window->isVisible());
+    ExpectBothStopped();
+}
+
+TEST_F(TwoDownloadsRunning, EnterInTheClosingQuestionKeepsBothRunning)
+{
+    ModalDialogDriver enter([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+
+    EXPECT_FALSE(window->close());
+
+    EXPECT_TRUE(enter.Found());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(VideoDownloader::ActiveTasks().size(), 2u);
+}
+
+TEST_F(TwoDownloadsRunning, CtrlQInAProgressWindowQuitsThroughTheSameQuestion)
+{
+    const MessageBoxAnswerer answer(QMessageBox::Yes);
+    QWidget* progress = VideoDownloader::ActiveTasks().front()->ProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    QTimer::singleShot(0, progress, [progress] {
+        progress->activateWindow();
+        if (QTest::qWaitForWindowActive(progress))
+            QTest::keyClick(progress, Qt::Key_Q, Qt::ControlModifier);
+    });
+    QTimer fallback;
+    fallback.setSingleShot(true);
+    QObject::connect(&fallback, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+    fallback.start(30'000);
+
+    EXPECT_EQ(QApplication::exec(), 0);
 
     ExpectQuestionWithCount(answer.Texts());
     EXPECT_FALSE(window->isVisible());
