@@ -36,10 +36,14 @@ namespace {
 constexpr int AddressMaxLength = 500;
 constexpr qreal PanelPoints = 8.25;
 constexpr qreal StepPoints = 14.25;
+// The panel draws in colours of its own whatever the desktop's theme, so every text on them has a
+// fixed colour too, dark enough to read (a contrast of at least 4.5 : 1).
 const QColor PanelColor(192, 211, 211);
-const QColor StepColor(66, 130, 196);
-const QColor HintColor(105, 105, 105);
+const QColor CaptionColor(20, 40, 60);
+const QColor StepColor(28, 80, 140);
+const QColor HintColor(70, 70, 70);
 const QColor ButtonColor(Qt::yellow);
+const QColor ButtonTextColor(Qt::black);
 
 // Whether a family is installed, asked once per family: each QFontInfo loads a font, which the
 // panel's many fonts would pay for at every start.
@@ -103,6 +107,7 @@ Button* ColoredButton(QWidget* parent, const char* objectName, const QString& te
     button->setGeometry(geometry);
     button->setFont(UserInterfaceFont(points));
     button->SetColor(ButtonColor);
+    button->SetForeColor(ButtonTextColor);
     button->SetImage(image);
     button->SetText(text);
     return button;
@@ -180,7 +185,7 @@ void DownloadPanel::BuildLayout()
     Name(captionPanel, "captionPanel", heading);
     captionPanel->SetCaption(heading);
     captionPanel->SetCaptionFont(UserInterfaceFont(15.75, QFont::Bold));
-    captionPanel->SetCaptionColor(Qt::white);
+    captionPanel->SetCaptionColor(CaptionColor);
     captionPanel->SetCornerRadius(8);
     captionPanel->setGeometry(0, 0, 656, 389);
     Layout()->addWidget(captionPanel, DockStyle::Fill);
