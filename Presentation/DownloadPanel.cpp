@@ -34,6 +34,9 @@ using Widgets::ClipboardMonitor;
 namespace {
 
 constexpr int AddressMaxLength = 500;
+// Room kept between the controls and the panel's edges, and the least width of a stretching one.
+constexpr int EdgeMargin = 12;
+constexpr int LeastStretchedWidth = 120;
 constexpr qreal PanelPoints = 8.25;
 constexpr qreal StepPoints = 14.25;
 // The panel draws in colours of its own whatever the desktop's theme, so every text on them has a
@@ -161,6 +164,37 @@ void DownloadPanel::Activate()
     QWidget* form = window();
     form->raise();
     form->activateWindow();
+}
+
+QSize DownloadPanel::minimumSizeHint() const
+{
+    const QList<QWidget*> controls = captionPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QSize least;
+    for (const QWidget* control : controls)
+        least = least.expandedTo(QSize(LeastWidthFor(control, controls), control->geometry().bottom() + 1 + EdgeMargin));
+    return least;
+}
+
+// A control that keeps its place needs the panel to reach past it. One that follows the right edge
+// keeps its distance to it, and needs room for itself beside what stands to its left in its rows;
+// anchored on both sides it shrinks, down to a width still usable.
+int DownloadPanel::LeastWidthFor(const QWidget* control, const QList<QWidget*>& controls) const
+{
+    const QRect place = control->geometry();
+    const AnchorStyles anchors = Anchor::Of(control);
+    if (!(anchors & AnchorStyle::Right))
+        return place.right() + 1 + EdgeMargin;
+    const int distance = captionPanel->width() - (place.right() + 1);
+    if (anchors & AnchorStyle::Left)
+        return place.left() + LeastStretchedWidth + distance;
+    int leftOfIt = EdgeMargin;
+    for (const QWidget* other : controls) {
+        const QRect otherPlace = other->geometry();
+        const bool sameRows = otherPlace.top() <= place.bottom() && place.top() <= otherPlace.bottom();
+        if (other != control && sameRows && !(Anchor::Of(other) & AnchorStyle::Right))
+            leftOfIt = std::max(leftOfIt, otherPlace.right() + 1 + EdgeMargin);
+    }
+    return leftOfIt + place.width() + distance;
 }
 
 void DownloadPanel::OnLoad()

@@ -74,6 +74,15 @@ void MainWindow::OnFormClosing(FormClosingEventArgs& e)
         StopRunningDownloads();
 }
 
+void MainWindow::OnShown()
+{
+    AppShellForm::OnShown();
+    // Taken once the first showing has scaled the layout to the font; smaller, controls would
+    // be cut off or vanish past the window's edge.
+    const QSize panel = downloadPanel->minimumSizeHint();
+    setMinimumSize(panel.width(), ribbon->height() + panel.height());
+}
+
 void MainWindow::BuildLayout()
 {
     setObjectName(QStringLiteral("mainWindow"));

@@ -29,6 +29,7 @@ public:
 
 protected:
     void OnFormClosing(Windows::Forms::FormClosingEventArgs& e) override;
+    void OnShown() override;
 
 private:
     void BuildLayout();

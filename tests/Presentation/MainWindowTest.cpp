@@ -334,6 +334,31 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, UnderEveryTheme,
                                            ThemeCase{"Default", [] { return QApplication::palette(); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// However small the user makes the window, every control stays whole, inside the window and
+// clear of the others.
+TEST_F(MainWindowTest, ShrunkAsFarAsItGoesEveryControlStaysVisible)
+{
+    ShowWindow();
+    auto* panel = Find<DownloadPanel>("downloadPanel");
+    const QSize designed = window->size();
+    for (const QSize asked : {QSize(380, 300), QSize(1, 1), QSize(380, designed.height()), QSize(designed.width(), 300)}) {
+        SCOPED_TRACE(testing::Message() << asked.width() << " x " << asked.height());
+        window->resize(asked);
+        QCoreApplication::processEvents();
+        QList<QPair<QString, QRect>> places;
+        for (const QWidget* control : panel->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(window.get()) || control->parentWidget() == panel)
+                continue;
+            const QRect place(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+            EXPECT_TRUE(window->rect().contains(place)) << control->objectName().toStdString();
+            EXPECT_GE(control->width(), control->minimumSizeHint().width()) << control->objectName().toStdString();
+            for (const auto& [other, otherPlace] : places)
+                EXPECT_FALSE(place.intersects(otherPlace)) << control->objectName().toStdString() << " on " << other.toStdString();
+            places.append({control->objectName(), place});
+        }
+    }
+}
+
 TEST_F(MainWindowTest, TheTypedViewModelIsNoneForAnotherType)
 {
     window = std::make_unique<MainWindow>();
