@@ -2,6 +2,8 @@
 #include "Presentation/VideoDownloadAppContext.h"
 #include "Presentation/VideoDownloader.h"
 
+#include "Host/AppFramework/SingleInstance.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -9,12 +11,14 @@ using namespace Quintrel::VideoDownload::Presentation;
 
 namespace {
 
-int RunMainWindow(QApplication& application)
+int RunMainWindow(QApplication& application, const Quintrel::AppFramework::SingleInstance& instance)
 {
     VideoDownloadAppContext context;
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     VideoDownloadAppContext::SetDefaultOutputFolder(downloads.isEmpty() ? std::nullopt : std::optional(downloads));
     MainWindow window;
+    QObject::connect(&instance, &Quintrel::AppFramework::SingleInstance::SecondStart, &window,
+                     &MainWindow::BringToFront);
     window.show();
     return application.exec();
 }
@@ -28,7 +32,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(VIDEODOWNLOAD_VERSION));
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("videodownload"));
-    const int status = RunMainWindow(application);
+    // One instance per settings folder watches the clipboard and writes the settings; a later
+    // start hands its arguments to it and ends.
+    Quintrel::AppFramework::SingleInstance instance(
+        QStringLiteral("videodownload"), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    if (instance.HandOver(QCoreApplication::arguments().mid(1)))
+        return 0;
+    const int status = RunMainWindow(application, instance);
     // The downloads' shared state holds Qt objects, which must go before the application object.
     VideoDownloader::ReleaseSharedState();
     return status;

@@ -60,6 +60,14 @@ void MainWindow::SetViewModel(MainViewModel* viewModel)
     AppShellForm::SetViewModel(viewModel);
 }
 
+void MainWindow::BringToFront()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 void MainWindow::OnFormClosing(FormClosingEventArgs& e)
 {
     const auto running = VideoDownloader::ActiveTasks().size();

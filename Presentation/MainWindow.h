@@ -27,6 +27,10 @@ public:
     MainViewModel* ViewModel() const;
     void SetViewModel(MainViewModel* viewModel);
 
+    // Shows the window in front of the others, also from minimised: where a second start of the
+    // program leads the user.
+    void BringToFront();
+
 protected:
     void OnFormClosing(Windows::Forms::FormClosingEventArgs& e) override;
     void OnShown() override;

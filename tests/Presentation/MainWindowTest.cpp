@@ -359,6 +359,21 @@ TEST_F(MainWindowTest, ShrunkAsFarAsItGoesEveryControlStaysVisible)
     }
 }
 
+TEST_F(MainWindowTest, BringToFrontRaisesTheWindowAlsoFromMinimised)
+{
+    ShowWindow();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->showMinimized();
+
+    window->BringToFront();
+
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_FALSE(window->isMinimized());
+}
+
 TEST_F(MainWindowTest, TheTypedViewModelIsNoneForAnotherType)
 {
     window = std::make_unique<MainWindow>();
