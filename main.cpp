@@ -1,6 +1,7 @@
 #include "Presentation/MainWindow.h"
 #include "Presentation/VideoDownloadAppContext.h"
 #include "Presentation/VideoDownloader.h"
+#include "Program/CommandLine.h"
 
 #include "Host/AppFramework/SingleInstance.h"
 
@@ -8,6 +9,7 @@
 #include <QStandardPaths>
 
 using namespace Quintrel::VideoDownload::Presentation;
+using Quintrel::VideoDownload::CommandLine;
 
 namespace {
 
@@ -27,11 +29,15 @@ int RunMainWindow(QApplication& application, const Quintrel::AppFramework::Singl
 
 int main(int argc, char* argv[])
 {
+    // Help, version and usage errors are answered before the application object touches the display.
+    const CommandLine commandLine(CommandLine::FromArgv(argc, argv));
+    if (const std::optional<int> status = commandLine.Answer(stdout, stderr))
+        return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VideoDownload"));
     QApplication::setApplicationVersion(QStringLiteral(VIDEODOWNLOAD_VERSION));
     // Lets the desktop match the windows to the installed menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("videodownload"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.videodownload.VideoDownload"));
     // One instance per settings folder watches the clipboard and writes the settings; a later
     // start hands its arguments to it and ends.
     Quintrel::AppFramework::SingleInstance instance(

@@ -414,7 +414,7 @@ protected:
 
     void TearDown() override
     {
-        for (const auto& task : std::vector(VideoDownloader::ActiveTasks()))
+        for (const auto& task : VideoDownloader::ActiveTasks().All())
             task->Cancel();
         hold.ResumeAll();
         MainWindowTest::TearDown();
@@ -457,7 +457,8 @@ private:
     {
         ASSERT_TRUE(StartDownload(Find("downloadPanel"), "videoButton", QStringLiteral("https://youtu.be/stream-trickle"),
                                   target));
-        ASSERT_TRUE(WaitForFirstBytes(target));
+        ASSERT_FALSE(VideoDownloader::ActiveTasks().empty());
+        ASSERT_TRUE(WaitForFirstBytes(VideoDownloader::ActiveTasks().back()->Downloader->TempPath));
         ASSERT_TRUE(hold.HoldAll());
     }
 };
@@ -482,8 +483,8 @@ TEST_F(TwoDownloadsRunning, DecliningToCloseKeepsBothRunning)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(VideoDownloader::ActiveTasks().size(), 2u);
     EXPECT_EQ(ProgressWindows(), 2);
-    EXPECT_TRUE(QFileInfo::exists(Target(0)));
-    EXPECT_TRUE(QFileInfo::exists(Target(1)));
+    for (const auto& task : VideoDownloader::ActiveTasks())
+        EXPECT_TRUE(QFileInfo::exists(task->Downloader->TempPath));
 }
 
 TEST_F(TwoDownloadsRunning, ConfirmingTheCloseCancelsBothAndRemovesTheirFiles)
@@ -511,7 +512,7 @@ TEST_F(TwoDownloadsRunning, EnterInTheClosingQuestionKeepsBothRunning)
 TEST_F(TwoDownloadsRunning, CtrlQInAProgressWindowQuitsThroughTheSameQuestion)
 {
     const MessageBoxAnswerer answer(QMessageBox::Yes);
-    QWidget* progress = VideoDownloader::ActiveTasks().front()->ProgressWindow();
+    QWidget* progress = VideoDownloader::ActiveTasks()[0]->ProgressWindow();
     ASSERT_NE(progress, nullptr);
     QTimer::singleShot(0, progress, [progress] {
         progress->activateWindow();
