@@ -71,8 +71,8 @@ void DownloadTask::View()
     }
     Win32::DesktopOpener::Open(path, window, [path, window](bool opened) {
         if (!opened)
-            MessageDisplay::ShowMessage(Translated("No program could be started to open \"%1\". Open it from the file "
-                                                   "browser with a program of your choice.")
+            MessageDisplay::ShowMessage(Translated("No program could open \"%1\". "
+                                                   "Open it from the file browser with a program of your choice.")
                                             .arg(QDir::toNativeSeparators(path)),
                                         std::nullopt, window);
     });
