@@ -5,7 +5,6 @@
 #include "tests/support/DialogOwnerProbe.h"
 #include "tests/support/WindowLeakCheck.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -77,9 +76,14 @@ INSTANTIATE_TEST_SUITE_P(
                                   [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier); },
                                   false},
                       ConfirmCase{"SpaceOnTheFocusedButton",
-                                  [](QMessageBox*) {
-                                      ASSERT_NE(QApplication::focusWidget(), nullptr);
-                                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+                                  [](QMessageBox* box) {
+                                      QWidget* focused = box->focusWidget();
+                                      if (!focused) {
+                                          ADD_FAILURE() << "no button of the box has the focus";
+                                          QMetaObject::invokeMethod(box, &QWidget::close, Qt::QueuedConnection);
+                                          return;
+                                      }
+                                      QTest::keyClick(focused, Qt::Key_Space);
                                   },
                                   false},
                       ConfirmCase{"WindowClosed",
