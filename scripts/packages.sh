@@ -27,9 +27,9 @@ BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libvulkan-dev)
 # finds the programs with file; dpkg-buildflags gives Debian's hardening flags.
 DEB_PACKAGES=(dpkg-dev file)
 # What the tests add to a build: GoogleTest, ffmpeg for the video service's streams and the audio
-# checks, the fonts the window tests measure, a D-Bus daemon for a private session bus, and the
+# checks, yt-dlp, which the tests run against web servers of their own on 127.0.0.1, the fonts the window tests measure, a D-Bus daemon for a private session bus, and the
 # checkers of the menu entry, the AppStream metadata, the manual pages and the Debian package.
-TEST_PACKAGES=(googletest libgtest-dev ffmpeg fonts-dejavu-core dbus-daemon
+TEST_PACKAGES=(googletest libgtest-dev ffmpeg yt-dlp fonts-dejavu-core dbus-daemon
                desktop-file-utils appstream groff-base man-db lintian "${DEB_PACKAGES[@]}")
 
 # Configures (once) and builds the given targets, or everything, in the given folder.
