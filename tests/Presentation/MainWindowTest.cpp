@@ -424,6 +424,17 @@ protected:
 
     QString Target(int download) const { return folder.filePath(QStringLiteral("download %1.flv").arg(download)); }
 
+    // The application's loop until something quits it, or 7 should the quit have been swallowed.
+    // The fallback goes with the call, so that it can end no later loop.
+    static int RunUntilQuit()
+    {
+        QTimer fallback;
+        fallback.setSingleShot(true);
+        QObject::connect(&fallback, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+        fallback.start(30'000);
+        return QApplication::exec();
+    }
+
     static int ProgressWindows()
     {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -519,12 +530,7 @@ TEST_F(TwoDownloadsRunning, CtrlQInAProgressWindowQuitsThroughTheSameQuestion)
         if (QTest::qWaitForWindowActive(progress))
             QTest::keyClick(progress, Qt::Key_Q, Qt::ControlModifier);
     });
-    QTimer fallback;
-    fallback.setSingleShot(true);
-    QObject::connect(&fallback, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
-    fallback.start(30'000);
-
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(RunUntilQuit(), 0);
 
     ExpectQuestionWithCount(answer.Texts());
     EXPECT_FALSE(window->isVisible());
@@ -535,14 +541,7 @@ TEST_F(TwoDownloadsRunning, QuittingAsksTheSameAndCancelsBothBeforeTheLoopEnds)
 {
     const MessageBoxAnswerer answer(QMessageBox::Yes);
     QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
-    // Ends the loop should the quit have been swallowed; gone with the test, so that it can end
-    // no later loop.
-    QTimer fallback;
-    fallback.setSingleShot(true);
-    QObject::connect(&fallback, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
-    fallback.start(30'000);
-
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(RunUntilQuit(), 0);
 
     ExpectQuestionWithCount(answer.Texts());
     EXPECT_FALSE(window->isVisible());
