@@ -38,8 +38,12 @@
         <translation>Die Datei „%1“ ist nicht mehr vorhanden. Sie wurde möglicherweise verschoben oder gelöscht.</translation>
     </message>
     <message>
-        <source>No program could be started to open &quot;%1&quot;. Open it from the file browser with a program of your choice.</source>
-        <translation>Es konnte kein Programm gestartet werden, um „%1“ zu öffnen. Öffnen Sie die Datei im Dateimanager mit einem Programm Ihrer Wahl.</translation>
+        <source>Neither a file manager nor any other program could be started to show the folder of &quot;%1&quot;.</source>
+        <translation>Weder ein Dateimanager noch ein anderes Programm konnte gestartet werden, um den Ordner von „%1“ zu zeigen.</translation>
+    </message>
+    <message>
+        <source>No program could open &quot;%1&quot;. Open it from the file browser with a program of your choice.</source>
+        <translation>Kein Programm konnte „%1“ öffnen. Öffnen Sie die Datei im Dateimanager mit einem Programm Ihrer Wahl.</translation>
     </message>
 </context>
 <context>
@@ -354,10 +358,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Kopieren Sie irgendwo eine Videoadresse, und sie erscheint hier.</translation>
     </message>
     <message>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-    <message>
         <source>Paste the address from the clipboard</source>
         <translation>Die Adresse aus der Zwischenablage einfügen</translation>
     </message>
@@ -366,16 +366,20 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Das Video oder seine Tonspur herunterladen</translation>
     </message>
     <message>
-        <source>Video</source>
-        <translation>Video</translation>
-    </message>
-    <message>
-        <source>Audio</source>
-        <translation>Audio</translation>
-    </message>
-    <message>
         <source>%1 (version %2)</source>
         <translation>%1 (Version %2)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Video</source>
+        <translation>&amp;Video</translation>
+    </message>
+    <message>
+        <source>&amp;Audio</source>
+        <translation>&amp;Audio</translation>
     </message>
 </context>
 <context>
@@ -395,6 +399,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Show the downloaded file in its folder</source>
         <translation>Die heruntergeladene Datei in ihrem Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Fortschritt von %1</translation>
     </message>
 </context>
 <context>
@@ -463,6 +471,14 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
     <message>
         <source>Working area</source>
         <translation>Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>

@@ -175,7 +175,7 @@ TEST_F(GermanWindows, TheMainWindowIsGerman)
     ExpectGerman(texts, {
         {"Copy or paste a video address", "Videoadresse kopieren oder einfügen"},
         {"Video address", "Videoadresse"},
-        {"Paste", "Einfügen"},
+        {"&Paste", "&Einfügen"},
         {"Paste the address from the clipboard", "Die Adresse aus der Zwischenablage einfügen"},
         {"Download the video or its audio track", "Das Video oder seine Tonspur herunterladen"},
         {"Menu", "Menü"},
