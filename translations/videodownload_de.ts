@@ -169,7 +169,7 @@ Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://ww
     </message>
     <message>
         <source>The download stopped: no data arrived for %1 seconds.</source>
-        <translation>Der Download wurde angehalten: %1 Sekunden lang kamen keine Daten an.</translation>
+        <translation>Der Download brach ab: %1 Sekunden lang kamen keine Daten an.</translation>
     </message>
     <message>
         <source>The connection was closed after %1 of %2 bytes.</source>
@@ -282,7 +282,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The proxy %1 failed: %2.</source>
-        <translation>Der Proxy %1 ist gescheitert: %2.</translation>
+        <translation>Der Proxy %1 meldete einen Fehler: %2.</translation>
     </message>
 </context>
 <context>
@@ -421,7 +421,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Reset to Default Output</source>
-        <translation>Auf Standardausgabe zurücksetzen</translation>
+        <translation>Auf Standard-Ausgabeordner zurücksetzen</translation>
     </message>
     <message>
         <source>Help</source>

@@ -189,7 +189,7 @@ TEST_F(GermanWindows, TheMainWindowIsGerman)
     EXPECT_EQ(model->CommandExit()->Name(), QStringLiteral("Beenden"));
     EXPECT_EQ(model->CommandBrowseOutputFolder()->Name(), QStringLiteral("Ausgabeordner wählen"));
     EXPECT_EQ(model->CommandOpenOutputFolder()->Name(), QStringLiteral("Ausgabeordner öffnen"));
-    EXPECT_EQ(model->CommandResetToDefaultOutput()->Name(), QStringLiteral("Auf Standardausgabe zurücksetzen"));
+    EXPECT_EQ(model->CommandResetToDefaultOutput()->Name(), QStringLiteral("Auf Standard-Ausgabeordner zurücksetzen"));
     EXPECT_EQ(model->CommandHelp()->Name(), QStringLiteral("Hilfe"));
 }
 
