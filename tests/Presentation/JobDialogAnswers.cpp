@@ -39,6 +39,10 @@ ShownSaveDialog Look(QFileDialog* dialog)
     if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         shown.proposedName = name->text();
     shown.folder = dialog->directory().absolutePath();
+    if (auto* buttons = dialog->findChild<QDialogButtonBox*>()) {
+        for (const QAbstractButton* button : buttons->buttons())
+            shown.buttons << button->text();
+    }
     shown.owner = OwnerWindowOf(dialog);
     return shown;
 }

@@ -31,6 +31,8 @@ struct ShownSaveDialog {
     QString proposedName;
     // The folder it opened in.
     QString folder;
+    // The texts of its buttons, in their order.
+    QStringList buttons;
     QPointer<QWidget> owner;
 };
 

@@ -1,4 +1,5 @@
 #include "../DownloadPanelTestDriver.h"
+#include "../JobDialogAnswers.h"
 #include "../MainWindowTestHold.h"
 
 #include "Presentation/DownloadProgressWindow.h"
@@ -18,9 +19,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -78,12 +76,6 @@ void ExpectGerman(const QStringList& texts, std::initializer_list<Translated> ta
     }
 }
 
-// The save dialog as it came up: its buttons and its filter entries.
-struct SaveDialogTexts {
-    QStringList buttons;
-    QStringList entries;
-};
-
 class GermanWindows : public WindowLeakCheck {
 protected:
     static void SetUpTestSuite() { Translations::Install(*qApp); }
@@ -116,24 +108,21 @@ protected:
 
     QWidget* Panel() const { return FindControl(window.get(), "downloadPanel"); }
 
-    // Starts a download of the video with the save dialog's preselected stream, and notes the
-    // dialog's texts before it saves.
-    SaveDialogTexts StartVideo(const QString& videoId, const QString& name)
+    // Starts a download of the video with the save dialog's preselected stream, as the user does
+    // with the video button, and tells how the dialog came up.
+    ShownSaveDialog StartVideo(const QString& videoId, const QString& name)
     {
-        SaveDialogTexts seen;
-        const ModalDialogDriver look([&seen](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            if (!dialog)
-                return;
-            for (const QAbstractButton* button : dialog->findChild<QDialogButtonBox*>()->buttons())
-                seen.buttons << button->text();
-            auto* filters = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-            for (int i = 0; filters && i < filters->count(); ++i)
-                seen.entries << filters->itemText(i);
-        });
-        EXPECT_TRUE(StartDownload(Panel(), "videoButton", QStringLiteral("https://youtu.be/") + videoId,
-                                  folder.filePath(name)));
-        return seen;
+        auto* box = FindControl<QLineEdit>(Panel(), "addressBox");
+        box->setText(QStringLiteral("https://youtu.be/") + videoId);
+        JobDialogAnswers answers;
+        answers.SaveAs(folder.filePath(name));
+        QTest::mouseClick(FindControl<QPushButton>(Panel(), "videoButton"), Qt::LeftButton);
+        for (const ShownMessage& message : answers.Messages())
+            ADD_FAILURE() << "message instead of a download: " << message.text.toStdString();
+        // The panel clears its box once the download has started.
+        EXPECT_TRUE(box->text().isEmpty());
+        EXPECT_EQ(answers.SaveDialogs().size(), 1u);
+        return answers.SaveDialogs().empty() ? ShownSaveDialog() : answers.SaveDialogs().front();
     }
 
     static DownloadProgressWindow* NewestProgressWindow()
@@ -195,7 +184,7 @@ TEST_F(GermanWindows, TheMainWindowIsGerman)
 
 TEST_F(GermanWindows, TheSaveDialogAndTheRunningDownloadAreGerman)
 {
-    const SaveDialogTexts dialog = StartVideo(QStringLiteral("stream-trickle"), QStringLiteral("langsam.flv"));
+    const ShownSaveDialog dialog = StartVideo(QStringLiteral("stream-trickle"), QStringLiteral("langsam.flv"));
     // Qt's own catalogue names the dialog's buttons.
     EXPECT_TRUE(dialog.buttons.contains(QStringLiteral("S&peichern"))) << dialog.buttons.join(u'|').toStdString();
     EXPECT_TRUE(dialog.buttons.contains(QStringLiteral("Abbrechen"))) << dialog.buttons.join(u'|').toStdString();
