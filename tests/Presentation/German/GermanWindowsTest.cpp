@@ -1,7 +1,3 @@
-#include "../DownloadPanelTestDriver.h"
-#include "../JobDialogAnswers.h"
-#include "../MainWindowTestHold.h"
-
 #include "Presentation/DownloadProgressWindow.h"
 #include "Presentation/DownloadTask.h"
 #include "Presentation/MainViewModel.h"
@@ -11,6 +7,9 @@
 
 #include "Host/AppFramework/ViewCommand.h"
 
+#include "tests/Presentation/DownloadPanelTestDriver.h"
+#include "tests/Presentation/JobDialogAnswers.h"
+#include "tests/Presentation/MainWindowTestHold.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/VideoServiceProcess.h"
@@ -24,6 +23,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,8 +45,7 @@ constexpr int CompletionTimeoutMilliseconds = 60'000;
 QStringList TextsOf(const QWidget* window)
 {
     QStringList texts{window->windowTitle()};
-    QList<QWidget*> widgets = window->findChildren<QWidget*>();
-    for (const QWidget* widget : widgets) {
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
         texts << widget->toolTip() << widget->accessibleName();
         if (const auto* label = qobject_cast<const QLabel*>(widget))
             texts << label->text();
@@ -170,6 +169,7 @@ TEST_F(GermanWindows, TheMainWindowIsGerman)
         {"Menu", "Menü"},
         {"Keep on top", "Im Vordergrund halten"},
         {"Help", "Hilfe"},
+        {"Quit", "Beenden"},
     });
     EXPECT_EQ(window->windowTitle(), QStringLiteral("VideoDownload (Version 1.0)"));
 
@@ -225,6 +225,10 @@ TEST_F(GermanWindows, TheCompletedDownloadIsGerman)
     ASSERT_FALSE(progress.isNull());
 
     EXPECT_EQ(progress->Header(), QStringLiteral("Abgeschlossen"));
+    // Sizes as a German reader writes them, with a decimal comma.
+    const QString detail = FindControl<QLabel>(progress, "detail")->text();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+,\\d kB von \\d+,\\d kB$")).match(detail).hasMatch())
+        << detail.toStdString();
     ExpectGerman(TextsOf(progress), {
         {"Open", "Öffnen"},
         {"Folder", "Ordner"},
