@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace Quintrel::VideoDownload::Presentation {
+
+// What the download job tells the user when yt-dlp is the stream source, translated.
+class YtDlpTexts {
+public:
+    static QString NotAWebAddress(const QString& address);
+    static QString NotAWebAddressCaption();
+    static QString WaitCaption();
+    // yt-dlp is the chosen source and none is there: how to install it and where to set its path.
+    static QString NotFound();
+};
+
+} // namespace Quintrel::VideoDownload::Presentation
