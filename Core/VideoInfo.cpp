@@ -79,12 +79,12 @@ std::uint8_t FormatCode(const QUrl& address, int number)
 
 } // namespace
 
-VideoInfo VideoInfo::Create(const QString& pageAddress)
+VideoInfo VideoInfo::Create(const QString& pageAddress, const Framework::Threading::CancellationToken& cancellation)
 {
     VideoInfo info;
     info.pageAddress = pageAddress;
     info.ReadVideoId();
-    info.RequestInfo();
+    info.RequestInfo(cancellation);
     info.ReadTitle();
     info.ReadStreamMap();
     return info;
@@ -111,9 +111,10 @@ void VideoInfo::ReadVideoId()
     VideoId = HttpUtility::ParseQuery(address.query(QUrl::FullyEncoded)).Get(Texts::VideoIdKey);
 }
 
-void VideoInfo::RequestInfo()
+void VideoInfo::RequestInfo(const Framework::Threading::CancellationToken& cancellation)
 {
-    infoFields = HttpUtility::ParseQuery(HttpGetText(QUrl::fromEncoded(InfoRequestAddress().toLatin1())));
+    infoFields =
+        HttpUtility::ParseQuery(HttpGetText(QUrl::fromEncoded(InfoRequestAddress().toLatin1()), cancellation));
 }
 
 QString VideoInfo::InfoRequestAddress() const
@@ -124,9 +125,9 @@ QString VideoInfo::InfoRequestAddress() const
     return QString(InfoRequestTemplate).replace(QLatin1String("{0}"), QString::fromLatin1(id));
 }
 
-QString VideoInfo::HttpGetText(const QUrl& address)
+QString VideoInfo::HttpGetText(const QUrl& address, const Framework::Threading::CancellationToken& cancellation)
 {
-    return QString::fromUtf8(SynchronousHttpGet::Body(address, MaximumAnswerSize, InfoRequestTimeout));
+    return QString::fromUtf8(SynchronousHttpGet::Body(address, MaximumAnswerSize, InfoRequestTimeout, cancellation));
 }
 
 void VideoInfo::ReadTitle()

@@ -303,8 +303,12 @@ QString VideoDownloader::RewriteToCanonical(const QString& address, QLatin1Strin
 
 void VideoDownloader::LoadVideoInfo(const QString& address)
 {
-    service = WaitDialog::Run([address] { return VideoInfo::Create(address); }, DownloadTexts::WaitCaption(), true,
-                              Owner());
+    // The token ends the request when the user cancels, instead of leaving it to run out.
+    service = WaitDialog::Run(
+        [address](const Framework::Threading::CancellationToken& cancellation) {
+            return VideoInfo::Create(address, cancellation);
+        },
+        DownloadTexts::WaitCaption(), true, Owner());
     title = service->Title();
     if (ModeFormats().empty())
         throw std::runtime_error(DownloadTexts::NoStream().toStdString());
