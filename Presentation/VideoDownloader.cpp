@@ -131,7 +131,6 @@ RunningDownloads& VideoDownloader::ActiveTasks()
 void VideoDownloader::ReleaseSharedState()
 {
     ActiveTasks().Clear();
-    YtDlpInstallation::Release();
     SharedCookieSlot().reset();
 }
 
@@ -224,18 +223,17 @@ bool VideoDownloader::DownloadWithYtDlp(const QString& address)
     return StartTransfer([this, chosen = *offer] { StartYtDlpClient(chosen); });
 }
 
-// The lookup ends with the wait: a cancelled one stops yt-dlp rather than letting it run on.
 void VideoDownloader::LookUpWithYtDlp(const QUrl& address)
 {
     auto lookup = std::make_shared<Core::YtDlpLookup>(*ytDlp, ytDlpProxy);
     const QString text = address.toString(QUrl::FullyEncoded);
-    try {
-        ytDlpVideo = WaitDialog::Run([lookup, text] { return lookup->Run(text); }, YtDlpTexts::WaitCaption(), true,
-                                     Owner());
-    } catch (const UserCancelException&) {
-        lookup->Cancel();
-        throw;
-    }
+    // The user's cancel ends yt-dlp and its children rather than letting them run to the time limit.
+    ytDlpVideo = WaitDialog::Run(
+        [lookup, text](const Framework::Threading::CancellationToken& cancellation) {
+            const auto ending = cancellation.Register([lookup] { lookup->Cancel(); });
+            return lookup->Run(text);
+        },
+        YtDlpTexts::WaitCaption(), true, Owner());
     title = ytDlpVideo->Title();
 }
 

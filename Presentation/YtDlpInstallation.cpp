@@ -2,17 +2,17 @@
 
 #include "Properties/Settings.h"
 
+#include "Host/Widgets/WaitWorkers.h"
+
 #include <QPromise>
 
-#include <mutex>
-#include <thread>
+#include <memory>
 
 namespace Quintrel::VideoDownload::Presentation {
 
 namespace {
 
 struct Cache {
-    std::mutex access;
     std::optional<QString> path;
     QFuture<YtDlpInstallation::Result> lookup;
 };
@@ -25,14 +25,15 @@ Cache& TheCache()
 
 QFuture<YtDlpInstallation::Result> StartLookup(const QString& path)
 {
-    QPromise<YtDlpInstallation::Result> promise;
-    QFuture<YtDlpInstallation::Result> future = promise.future();
-    promise.start();
-    // Detached: Release waits for the result, and nothing of the thread is touched after it.
-    std::thread([path, promise = std::move(promise)]() mutable {
-        promise.addResult(Core::YtDlpExecutable::Find(path));
-        promise.finish();
-    }).detach();
+    // Shared: the worker's function must be copyable.
+    auto promise = std::make_shared<QPromise<YtDlpInstallation::Result>>();
+    QFuture<YtDlpInstallation::Result> future = promise->future();
+    promise->start();
+    // Tracked like the waits' work, so that the application object waits for it.
+    Windows::Forms::Widgets::WaitWorkers::Start([path, promise] {
+        promise->addResult(Core::YtDlpExecutable::Find(path));
+        promise->finish();
+    });
     return future;
 }
 
@@ -42,7 +43,6 @@ QFuture<YtDlpInstallation::Result> YtDlpInstallation::Lookup()
 {
     const QString path = Properties::Settings::Default().YtDlpPath();
     Cache& cache = TheCache();
-    const std::lock_guard lock(cache.access);
     if (cache.path != path) {
         cache.path = path;
         cache.lookup = StartLookup(path);
@@ -53,14 +53,6 @@ QFuture<YtDlpInstallation::Result> YtDlpInstallation::Lookup()
 YtDlpInstallation::Result YtDlpInstallation::Found()
 {
     return Lookup().result();
-}
-
-void YtDlpInstallation::Release()
-{
-    Cache& cache = TheCache();
-    const std::lock_guard lock(cache.access);
-    if (cache.path)
-        cache.lookup.waitForFinished();
 }
 
 } // namespace Quintrel::VideoDownload::Presentation

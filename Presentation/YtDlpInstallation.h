@@ -10,7 +10,7 @@ namespace Quintrel::VideoDownload::Presentation {
 
 // The yt-dlp that the settings name (YtDlpPath, else the one on PATH), found once per path on a
 // thread of its own: reading its version may take up to ten seconds, which neither the window's
-// start nor each download should wait for again.
+// start nor each download should wait for again. For the user-interface thread.
 class YtDlpInstallation {
 public:
     using Result = std::optional<Core::YtDlpExecutable>;
@@ -19,8 +19,6 @@ public:
     static QFuture<Result> Lookup();
     // Waits for the look-up to end; none when there is no yt-dlp.
     static Result Found();
-    // Waits for a running look-up, so that no thread of it outlives the application object.
-    static void Release();
 };
 
 } // namespace Quintrel::VideoDownload::Presentation
