@@ -458,6 +458,7 @@ void VideoDownloader::StartClient(const VideoStreamFormat& stream)
 void VideoDownloader::StartYtDlpClient(const Core::YtDlpOffer& offer)
 {
     auto* client = new Core::YtDlpDownloadClient(*ytDlp, ytDlpProxy, QCoreApplication::instance());
+    clientReplacesFile = true;
     Follow(client);
     try {
         client->DownloadFileAsync(*ytDlpVideo, offer, TempPath);
@@ -508,6 +509,10 @@ void VideoDownloader::OnTransferCompleted(const AsyncCompletedEventArgs& e)
         Fail(ErrorPrefix() + UserMessage(*e.Error()), MessageBoxIcon::Error);
         return;
     }
+    // The finished download has taken the place of the file it was given, and is as much the
+    // job's to delete if it does not do.
+    if (clientReplacesFile)
+        download = OwnedFile(TempPath);
     try {
         FinishTransfer();
     } catch (const std::exception& failure) {

@@ -138,6 +138,8 @@ private:
     std::vector<Core::YtDlpOffer> ytDlpOffers;
     // The download is an FLV file whose audio track goes into the target; else it becomes the target.
     bool extractsAudio = false;
+    // The client puts its finished download in the place of the file it was given (yt-dlp's).
+    bool clientReplacesFile = false;
     // The file behind TargetPath's links, which the download writes or replaces.
     QString writtenTarget;
     OwnedFile download;
