@@ -1,8 +1,11 @@
 // Download jobs with yt-dlp as the stream source, against the fake yt-dlp of tests/support chosen
 // through YtDlpPath: the fake does what the address's last part says, and never goes on the network.
 #include "DownloadJobFixture.h"
+#include "DownloadPanelTestDriver.h"
 
+#include "Presentation/DownloadPanel.h"
 #include "Presentation/DownloadProgressWindow.h"
+#include "Presentation/DownloadTask.h"
 #include "Presentation/DownloadTexts.h"
 #include "Presentation/Properties/Settings.h"
 #include "Presentation/VideoDownloader.h"
@@ -12,7 +15,10 @@
 #include "tests/support/FakeYtDlp.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QClipboard>
 #include <QDate>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +42,7 @@ using Quintrel::VideoDownload::Presentation::YtDlpTexts;
 using Quintrel::VideoDownload::Presentation::Properties::Settings;
 using Quintrel::VideoDownload::Testing::DownloadJobFixture;
 using Quintrel::VideoDownload::Testing::DownloadRun;
+using Quintrel::VideoDownload::Testing::FindControl;
 
 const QByteArray OldContent = QByteArrayLiteral("the user's own file");
 
@@ -132,6 +139,37 @@ TEST_F(DownloadJobYtDlp, VideoComesThroughTheWindowIntoTheChosenFile)
     EXPECT_TRUE(answers.Messages().empty()) << answers.Messages().front().text.toStdString();
     EXPECT_EQ(EverythingInTargetFolder(), QStringList{QStringLiteral("clip.mp4")});
     EXPECT_TRUE(TemporaryFiles().isEmpty()) << TemporaryFiles().join(u", ").toStdString();
+    CloseWindow(run);
+}
+
+// Typed or pasted, any web address goes to yt-dlp; what the clipboard brings in by itself is
+// still only the service's own addresses.
+TEST_F(DownloadJobYtDlp, ThePanelHandsAnyWebAddressToYtDlpWhileTheClipboardKeepsItsRule)
+{
+    auto* box = FindControl<QLineEdit>(panel, "addressBox");
+    auto* videoButton = FindControl<QPushButton>(panel, "videoButton");
+    ASSERT_TRUE(box && videoButton);
+    box->setText(QStringLiteral("https://www.youtube.com/watch?v=kept"));
+    QGuiApplication::clipboard()->setText(FakeVideo("progress"));
+    EXPECT_EQ(box->text(), QStringLiteral("https://www.youtube.com/watch?v=kept"));
+
+    box->setText(FakeVideo("progress"));
+    answers.SaveAs(TargetFile(QStringLiteral("typed")));
+    QTest::mouseClick(videoButton, Qt::LeftButton);
+
+    EXPECT_TRUE(box->text().isEmpty()) << "the download did not start";
+    EXPECT_TRUE(answers.Messages().empty()) << answers.Messages().front().text.toStdString();
+    ASSERT_EQ(VideoDownloader::ActiveTasks().size(), 1u);
+    DownloadRun run;
+    {
+        const auto& task = VideoDownloader::ActiveTasks().All().front();
+        run.task = task;
+        run.job = task->Downloader;
+        run.window = task->ProgressWindow();
+    }
+    WaitForCompletion(run);
+    ExpectCompleted(run);
+    EXPECT_EQ(FileContent(TargetFile(QStringLiteral("typed.mp4"))), QByteArrayLiteral("fake video bytes"));
     CloseWindow(run);
 }
 
