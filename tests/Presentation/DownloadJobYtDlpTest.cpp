@@ -320,6 +320,23 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupFailureCase{"YtDlpDies", FakeLookup("dies"), "yt-dlp"}),
     [](const ::testing::TestParamInfo<LookupFailureCase>& info) { return std::string(info.param.name); });
 
+// The version is read once per path: a second path to the fake, which then says it is old.
+TEST_F(DownloadJobYtDlp, AFailureOfAnOldYtDlpSaysHowOldItIsAndHowToUpdateIt)
+{
+    const QString old = QDir(TemporaryFolderPath()).filePath(QStringLiteral("old-yt-dlp"));
+    ASSERT_TRUE(QFile::link(FakeYtDlp::Program(), old));
+    qputenv("FAKE_YT_DLP_VERSION", "2023.03.04");
+    Settings::Default().SetYtDlpPath(old);
+    const DownloadRun run = StartAddress(FakeLookup("unknown"), false);
+    QFile::remove(old);
+
+    EXPECT_FALSE(run.started);
+    const auto message = OnlyMessage();
+    EXPECT_TRUE(message.text.contains(QStringLiteral("is not a valid URL"))) << message.text.toStdString();
+    EXPECT_TRUE(message.text.contains(QStringLiteral("yt-dlp 2023.03.04 is"))) << message.text.toStdString();
+    EXPECT_TRUE(message.text.contains(QStringLiteral("pipx upgrade yt-dlp"))) << message.text.toStdString();
+}
+
 TEST_F(DownloadJobYtDlp, CancellingTheWaitEndsTheLookup)
 {
     // Once the lookup and the child it started run.
