@@ -143,6 +143,8 @@ bool VideoDownloader::Download(QString address)
     }
     try {
         ytDlp = ChosenYtDlp();
+    } catch (const UserCancelException&) {
+        return false;
     } catch (...) {
         MessageDisplay::ShowError(std::current_exception(), Owner());
         return false;
@@ -178,20 +180,30 @@ bool VideoDownloader::Download(QString address)
     return StartTransfer([this, stream] { StartClient(stream); });
 }
 
-std::optional<Core::YtDlpExecutable> VideoDownloader::ChosenYtDlp()
+std::optional<Core::YtDlpExecutable> VideoDownloader::ChosenYtDlp() const
 {
     switch (StreamSource::Chosen()) {
     case StreamSource::Kind::Classic:
         return std::nullopt;
     case StreamSource::Kind::Automatic:
-        return YtDlpInstallation::Found();
+        return FoundYtDlp();
     case StreamSource::Kind::YtDlp:
         break;
     }
-    std::optional<Core::YtDlpExecutable> found = YtDlpInstallation::Found();
+    std::optional<Core::YtDlpExecutable> found = FoundYtDlp();
     if (!found)
         throw Core::YtDlpException(YtDlpTexts::NotFound());
     return found;
+}
+
+// Usually found long before, while the window opened; a yt-dlp that does not tell its version
+// keeps the look-up going for seconds, which the user may wait for or cancel.
+std::optional<Core::YtDlpExecutable> VideoDownloader::FoundYtDlp() const
+{
+    const QFuture<YtDlpInstallation::Result> lookup = YtDlpInstallation::Lookup();
+    if (lookup.isFinished())
+        return lookup.result();
+    return WaitDialog::Run([lookup] { return lookup.result(); }, YtDlpTexts::FindCaption(), true, Owner());
 }
 
 // yt-dlp's extractors decide what an address is: any web address goes to it as the user gave it.

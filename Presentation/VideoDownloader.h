@@ -95,8 +95,9 @@ private:
     int ChooseTargetFile(const QString& filter, int preselected, const QString& defaultExtension,
                          const QString& pageAddress);
     // The yt-dlp to use by the StreamSource setting, or none for the classic interface; throws when
-    // yt-dlp is the chosen source and none is found.
-    static std::optional<Core::YtDlpExecutable> ChosenYtDlp();
+    // yt-dlp is the chosen source and none is found, UserCancelException when the user stops the search.
+    std::optional<Core::YtDlpExecutable> ChosenYtDlp() const;
+    std::optional<Core::YtDlpExecutable> FoundYtDlp() const;
     bool DownloadWithYtDlp(const QString& address);
     void LookUpWithYtDlp(const QUrl& address);
     const Core::YtDlpOffer* ChooseYtDlpOffer(const QString& address);

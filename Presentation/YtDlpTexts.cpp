@@ -35,6 +35,11 @@ QString YtDlpTexts::WaitCaption()
     return Translated("Asking yt-dlp about the video...");
 }
 
+QString YtDlpTexts::FindCaption()
+{
+    return Translated("Looking for yt-dlp...");
+}
+
 QString YtDlpTexts::NotFound()
 {
     const Properties::Settings& settings = Properties::Settings::Default();

@@ -10,6 +10,7 @@ public:
     static QString NotAWebAddress(const QString& address);
     static QString NotAWebAddressCaption();
     static QString WaitCaption();
+    static QString FindCaption();
     // yt-dlp is the chosen source and none is there: how to install it and where to set its path.
     static QString NotFound();
 };

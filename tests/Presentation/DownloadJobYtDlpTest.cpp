@@ -337,6 +337,28 @@ TEST_F(DownloadJobYtDlp, AFailureOfAnOldYtDlpSaysHowOldItIsAndHowToUpdateIt)
     EXPECT_TRUE(message.text.contains(QStringLiteral("pipx upgrade yt-dlp"))) << message.text.toStdString();
 }
 
+// A yt-dlp that does not tell its version keeps the search going until its time limit; the user
+// need not wait for it.
+TEST_F(DownloadJobYtDlp, TheSearchForAYtDlpThatDoesNotAnswerCanBeCancelled)
+{
+    const QString silent = QDir(TemporaryFolderPath()).filePath(QStringLiteral("silent-yt-dlp"));
+    ASSERT_TRUE(QFile::link(FakeYtDlp::Program(), silent));
+    qputenv("FAKE_YT_DLP_VERSION", "hang");
+    Settings::Default().SetYtDlpPath(silent);
+    answers.CancelWait();
+    const DownloadRun run = StartAddress(FakeVideo("progress"), false);
+
+    EXPECT_FALSE(run.started);
+    EXPECT_EQ(answers.WaitOwners().size(), 1u);
+    EXPECT_TRUE(answers.Messages().empty()) << answers.Messages().front().text.toStdString();
+    EXPECT_TRUE(answers.SaveDialogs().empty());
+    // The search ends by itself, and finds a yt-dlp of unknown version.
+    const auto found = YtDlpInstallation::Lookup().result();
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->Version(), QString());
+    QFile::remove(silent);
+}
+
 TEST_F(DownloadJobYtDlp, CancellingTheWaitEndsTheLookup)
 {
     // Once the lookup and the child it started run.
