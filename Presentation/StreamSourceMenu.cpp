@@ -43,13 +43,18 @@ void StreamSourceMenu::Refresh()
     }
     QFuture<YtDlpInstallation::Result> lookup = YtDlpInstallation::Lookup();
     if (lookup.isFinished()) {
+        ++refreshes;
         ShowInstallation(lookup.result());
         return;
     }
     installationLabel->setText(tr("Looking for yt-dlp..."));
     installationLabel->setAccessibleName(installationLabel->text());
-    // Dropped with this menu; a later refresh asks again.
-    lookup.then(this, [this](const YtDlpInstallation::Result& found) { ShowInstallation(found); });
+    // Dropped with this menu, and when a later refresh has asked again: the path may have changed.
+    const unsigned asked = ++refreshes;
+    lookup.then(this, [this, asked](const YtDlpInstallation::Result& found) {
+        if (asked == refreshes)
+            ShowInstallation(found);
+    });
 }
 
 void StreamSourceMenu::showEvent(QShowEvent* event)

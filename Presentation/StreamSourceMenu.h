@@ -32,6 +32,8 @@ private:
 
     std::map<StreamSource::Kind, QRadioButton*> choices;
     QLabel* installationLabel;
+    // Counts the refreshes, so that only the last one's look-up shows.
+    unsigned refreshes = 0;
 };
 
 } // namespace Quintrel::VideoDownload::Presentation
