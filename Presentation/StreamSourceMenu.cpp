@@ -13,7 +13,10 @@ namespace Quintrel::VideoDownload::Presentation {
 StreamSourceMenu::StreamSourceMenu(QWidget* parent)
     : QWidget(parent)
     , installationLabel(new QLabel(this))
+    , lookupWatcher(new QFutureWatcher<YtDlpInstallation::Result>(this))
 {
+    connect(lookupWatcher, &QFutureWatcherBase::finished, this,
+            [this] { ShowInstallation(lookupWatcher->result()); });
     setObjectName(QStringLiteral("streamSourceMenu"));
     setAccessibleName(tr("Stream source"));
     auto* layout = new QVBoxLayout(this);
@@ -41,20 +44,15 @@ void StreamSourceMenu::Refresh()
         const QSignalBlocker quiet(button);
         button->setChecked(kind == chosen);
     }
-    QFuture<YtDlpInstallation::Result> lookup = YtDlpInstallation::Lookup();
+    // The watcher follows only the look-up of the path now set, and goes with this menu.
+    const QFuture<YtDlpInstallation::Result> lookup = YtDlpInstallation::Lookup();
+    lookupWatcher->setFuture(lookup);
     if (lookup.isFinished()) {
-        ++refreshes;
         ShowInstallation(lookup.result());
         return;
     }
     installationLabel->setText(tr("Looking for yt-dlp..."));
     installationLabel->setAccessibleName(installationLabel->text());
-    // Dropped with this menu, and when a later refresh has asked again: the path may have changed.
-    const unsigned asked = ++refreshes;
-    lookup.then(this, [this, asked](const YtDlpInstallation::Result& found) {
-        if (asked == refreshes)
-            ShowInstallation(found);
-    });
 }
 
 void StreamSourceMenu::showEvent(QShowEvent* event)

@@ -3,6 +3,7 @@
 #include "StreamSource.h"
 #include "YtDlpInstallation.h"
 
+#include <QFutureWatcher>
 #include <QWidget>
 
 #include <map>
@@ -32,8 +33,7 @@ private:
 
     std::map<StreamSource::Kind, QRadioButton*> choices;
     QLabel* installationLabel;
-    // Counts the refreshes, so that only the last one's look-up shows.
-    unsigned refreshes = 0;
+    QFutureWatcher<YtDlpInstallation::Result>* lookupWatcher;
 };
 
 } // namespace Quintrel::VideoDownload::Presentation
