@@ -76,6 +76,8 @@ private:
         std::function<bool()> cancelReady;
         std::deque<SaveAnswer> saveAnswers;
         std::vector<ShownSaveDialog> saveDialogs;
+        // Answered and still closing: after its replace question it is the modal widget again.
+        std::vector<QPointer<QFileDialog>> answeredDialogs;
         std::vector<ShownMessage> messages;
         std::vector<QPointer<QWidget>> waitOwners;
         std::function<void(const ShownMessage&)> look;
