@@ -317,7 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LookupFailureCase{"PageNotFound", FakeLookup("recorded-404"), "HTTP Error 404"},
                       LookupFailureCase{"ProxyRefused", FakeLookup("recorded-refused"), "yt-dlp: "},
                       LookupFailureCase{"NoLookupInTheAnswer", FakeLookup("not-json"), "yt-dlp"},
-                      LookupFailureCase{"YtDlpDies", FakeLookup("dies"), "yt-dlp"}),
+                      LookupFailureCase{"YtDlpDies", FakeLookup("dies"), "yt-dlp"},
+                      LookupFailureCase{"NothingToOffer", FakeLookup("drm-only"), "It lists these formats:"}),
     [](const ::testing::TestParamInfo<LookupFailureCase>& info) { return std::string(info.param.name); });
 
 // The version is read once per path: a second path to the fake, which then says it is old.
