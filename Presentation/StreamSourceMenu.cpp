@@ -3,6 +3,7 @@
 #include "Properties/Settings.h"
 
 #include <QButtonGroup>
+#include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QRadioButton>
@@ -82,8 +83,11 @@ void StreamSourceMenu::ShowInstallation(const YtDlpInstallation::Result& found)
     } else if (found->Version().isEmpty()) {
         installationLabel->setText(tr("yt-dlp of unknown version: %1").arg(QDir::toNativeSeparators(found->Program())));
     } else {
-        installationLabel->setText(
-            tr("yt-dlp %1: %2").arg(found->Version(), QDir::toNativeSeparators(found->Program())));
+        QString text = tr("yt-dlp %1: %2").arg(found->Version(), QDir::toNativeSeparators(found->Program()));
+        const QString advice = found->StaleVersionAdvice(QDate::currentDate());
+        if (!advice.isEmpty())
+            text += u'\n' + advice;
+        installationLabel->setText(text);
     }
     installationLabel->setAccessibleName(installationLabel->text());
 }

@@ -9,11 +9,14 @@
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/WindowLeakCheck.h"
 
+#include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -125,12 +128,27 @@ TEST_F(StreamSourceMenuTest, ShowsTheStoredChoiceEachTimeItOpens)
 // The version comes from the yt-dlp of the path set when the menu opens.
 TEST_F(StreamSourceMenuTest, ShowsTheYtDlpFoundOrThatNoneWas)
 {
-    const FakeYtDlp fake(QStringLiteral("2024.11.18"));
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyy.MM.dd"));
+    FakeYtDlp fake(today);
     Settings::Default().SetYtDlpPath(FakeYtDlp::Program());
     OpenMenu();
     const QString found = FoundInstallationText();
-    EXPECT_TRUE(found.contains(QStringLiteral("2024.11.18"))) << found.toStdString();
+    EXPECT_TRUE(found.contains(today)) << found.toStdString();
     EXPECT_TRUE(found.contains(QFileInfo(FakeYtDlp::Program()).fileName())) << found.toStdString();
+    EXPECT_FALSE(found.contains(QStringLiteral("days old"))) << found.toStdString();
+    DropDown()->close();
+
+    // Another path to the fake, which is read again and now says it is old.
+    const QTemporaryDir folder;
+    const QString old = folder.filePath(QStringLiteral("yt-dlp"));
+    ASSERT_TRUE(QFile::link(FakeYtDlp::Program(), old));
+    qputenv("FAKE_YT_DLP_VERSION", "2023.03.04");
+    Settings::Default().SetYtDlpPath(old);
+    OpenMenu();
+    const QString stale = FoundInstallationText();
+    EXPECT_TRUE(stale.contains(QStringLiteral("yt-dlp 2023.03.04: ") + old)) << stale.toStdString();
+    EXPECT_TRUE(stale.contains(QStringLiteral("days old"))) << stale.toStdString();
+    EXPECT_TRUE(stale.contains(QStringLiteral("pipx upgrade yt-dlp"))) << stale.toStdString();
     DropDown()->close();
 
     Settings::Default().SetYtDlpPath(QStringLiteral("/nonexistent/yt-dlp"));
