@@ -521,8 +521,8 @@ void VideoDownloader::OnTransferCompleted(const AsyncCompletedEventArgs& e)
         Fail(ErrorPrefix() + UserMessage(*e.Error()), MessageBoxIcon::Error);
         return;
     }
-    // The finished download has taken the place of the file it was given, and is as much the
-    // job's to delete if it does not do.
+    // The finished download has taken the place of the file the client was given: it is the job's
+    // own file, to be deleted should it fail the checks below.
     if (clientReplacesFile)
         download = OwnedFile(TempPath);
     try {
