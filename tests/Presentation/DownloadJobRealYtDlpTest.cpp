@@ -1,5 +1,5 @@
-// Download jobs through Debian's yt-dlp, as a user runs them: a direct file from a web server of
-// this test on 127.0.0.1, looked up by yt-dlp's generic extractor and checked with ffprobe.
+// Download jobs through Debian's yt-dlp, as a user runs them: direct files and a DASH manifest from a
+// web server of this test on 127.0.0.1, looked up by yt-dlp's generic extractor, checked with ffprobe.
 // Nothing leaves the machine: every address is local, and the program gives yt-dlp no proxy for it.
 #include "DownloadJobFixture.h"
 
@@ -27,6 +27,7 @@ using Quintrel::VideoDownload::Presentation::Properties::Settings;
 using Quintrel::VideoDownload::Testing::ChildProcess;
 using Quintrel::VideoDownload::Testing::DownloadJobFixture;
 using Quintrel::VideoDownload::Testing::DownloadRun;
+using Quintrel::VideoDownload::Testing::ProcessResult;
 using Quintrel::VideoDownload::Testing::TemporaryFolder;
 using Quintrel::VideoDownload::Testing::VideoServiceProcess;
 
@@ -88,6 +89,26 @@ TEST_F(DownloadJobRealYtDlp, ADirectVideoFileBecomesTheChosenFile)
     EXPECT_EQ(Codecs(target), "aac\nh264");
     EXPECT_EQ(TargetFolderFiles(), QStringList{QStringLiteral("real.mp4")});
     EXPECT_TRUE(TemporaryFiles().isEmpty()) << TemporaryFiles().join(u", ").toStdString();
+    CloseWindow(run);
+}
+
+// Picture and sound come apart from a DASH manifest, and yt-dlp puts them together with ffmpeg.
+TEST_F(DownloadJobRealYtDlp, ADashManifestIsMergedIntoTheChosenFile)
+{
+    const QString video = QString::fromStdString(www.File("video.mp4"));
+    const QString manifest = QString::fromStdString(www.File("manifest.mpd"));
+    const ProcessResult made = ChildProcess::Run({"ffmpeg", "-v", "error", "-y", "-i", video.toStdString(), "-map",
+                                                  "0:v", "-map", "0:a", "-c", "copy", "-f", "dash",
+                                                  manifest.toStdString()});
+    ASSERT_EQ(made.exitCode, 0) << made.standardError;
+
+    const DownloadRun run = Complete("manifest.mpd", false, QStringLiteral("dash"));
+
+    ASSERT_EQ(answers.SaveDialogs().size(), 1u);
+    EXPECT_EQ(answers.SaveDialogs().front().entries.size(), 1) << "one merged offer";
+    const QString target = TargetFile(QStringLiteral("dash.mp4"));
+    EXPECT_EQ(Codecs(target), "aac\nh264");
+    EXPECT_EQ(TargetFolderFiles(), QStringList{QStringLiteral("dash.mp4")});
     CloseWindow(run);
 }
 
