@@ -5,6 +5,7 @@
 #include "MainViewModel.h"
 #include "Properties/Resources.h"
 #include "RunningDownloads.h"
+#include "StreamSourceMenu.h"
 #include "VideoDownloader.h"
 
 #include "Host/AppFramework/MessageService.h"
@@ -18,6 +19,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace Quintrel::VideoDownload::Presentation {
 
@@ -140,7 +142,11 @@ void MainWindow::BuildRibbon()
     applicationButton->setObjectName(QStringLiteral("applicationButton"));
     applicationButton->SetText(tr("Menu"));
     applicationButton->setAccessibleName(tr("Menu"));
-    applicationButton->DropDownControl()->setGeometry(0, 0, 527, 79);
+    QWidget* dropDown = applicationButton->DropDownControl();
+    auto* dropDownLayout = new QVBoxLayout(dropDown);
+    dropDownLayout->setContentsMargins(0, 0, 0, 0);
+    dropDownLayout->addWidget(new StreamSourceMenu(dropDown));
+    dropDown->setGeometry(0, 0, 527, dropDown->sizeHint().height());
 
     mainTab->SetKey(QStringLiteral("mainTab"));
     mainTab->SetText(tr("Download"));

@@ -10,11 +10,19 @@
 #include "SaveFolder.h"
 #include "StreamChoice.h"
 #include "StreamFilterEntries.h"
+#include "StreamSource.h"
 #include "VideoAddressTexts.h"
+#include "YtDlpInstallation.h"
+#include "YtDlpTexts.h"
 
 #include "Audio/AudioFileError.h"
 #include "Audio/FlvAudioExtractor.h"
 #include "Audio/SiblingFile.h"
+#include "Core/YtDlpChoice.h"
+#include "Core/YtDlpDownloadClient.h"
+#include "Core/YtDlpException.h"
+#include "Core/YtDlpLookup.h"
+#include "Core/YtDlpProxy.h"
 #include "Host/Forms/MessageDisplay.h"
 #include "Host/Framework/UserCancelException.h"
 #include "Host/Platform/Application.h"
@@ -28,6 +36,7 @@
 #include <QFileInfo>
 #include <QNetworkCookieJar>
 #include <QTemporaryFile>
+#include <QUrl>
 
 #include <cerrno>
 #include <cstring>
@@ -132,6 +141,16 @@ bool VideoDownloader::Download(QString address)
         MessageDisplay::ShowMessage(DownloadTexts::NoAddress(), DownloadTexts::NoAddressCaption(), Owner());
         return false;
     }
+    try {
+        ytDlp = ChosenYtDlp();
+    } catch (const UserCancelException&) {
+        return false;
+    } catch (...) {
+        MessageDisplay::ShowError(std::current_exception(), Owner());
+        return false;
+    }
+    if (ytDlp)
+        return DownloadWithYtDlp(address.trimmed());
     // The user knows the address as typed, not the form it was rewritten to.
     const QString typed = address;
     address = NormalizeAddress(address);
@@ -149,13 +168,101 @@ bool VideoDownloader::Download(QString address)
         return false;
     }
     const StreamChoice choice(*service, AudioMode);
-    const int entry = ChooseTargetFile(choice);
+    const int entry = ChooseTargetFile(choice.Filter(), choice.PreselectedEntry(),
+                                       AudioMode ? AudioDefaultExtension : VideoDefaultExtension,
+                                       service->PageAddress());
     if (entry == 0)
         return false;
     const VideoStreamFormat stream = choice.StreamOf(entry);
+    extractsAudio = AudioMode;
     if (!PrepareFiles())
         return false;
-    return StartTransfer(stream);
+    return StartTransfer([this, stream] { StartClient(stream); });
+}
+
+std::optional<Core::YtDlpExecutable> VideoDownloader::ChosenYtDlp() const
+{
+    switch (StreamSource::Chosen()) {
+    case StreamSource::Kind::Classic:
+        return std::nullopt;
+    case StreamSource::Kind::Automatic:
+        return FoundYtDlp();
+    case StreamSource::Kind::YtDlp:
+        break;
+    }
+    std::optional<Core::YtDlpExecutable> found = FoundYtDlp();
+    if (!found)
+        throw Core::YtDlpException(YtDlpTexts::NotFound());
+    return found;
+}
+
+// Usually found long before, while the window opened; a yt-dlp that does not tell its version
+// keeps the look-up going for seconds, which the user may wait for or cancel.
+std::optional<Core::YtDlpExecutable> VideoDownloader::FoundYtDlp() const
+{
+    const QFuture<YtDlpInstallation::Result> lookup = YtDlpInstallation::Lookup();
+    if (lookup.isFinished())
+        return lookup.result();
+    return WaitDialog::Run([lookup] { return lookup.result(); }, YtDlpTexts::FindCaption(), true, Owner());
+}
+
+// yt-dlp's extractors decide what an address is: any web address goes to it as the user gave it.
+bool VideoDownloader::DownloadWithYtDlp(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
+        MessageDisplay::ShowMessage(YtDlpTexts::NotAWebAddress(address), YtDlpTexts::NotAWebAddressCaption(),
+                                    Owner());
+        return false;
+    }
+    ytDlpProxy = Core::YtDlpProxy::For(url);
+    const Core::YtDlpOffer* offer = nullptr;
+    try {
+        LookUpWithYtDlp(url);
+        offer = ChooseYtDlpOffer(address);
+    } catch (const UserCancelException&) {
+        return false;
+    } catch (...) {
+        MessageDisplay::ShowError(std::current_exception(), Owner());
+        return false;
+    }
+    if (!offer)
+        return false;
+    extractsAudio = offer->ExtractsFlvAudio;
+    if (!PrepareFiles())
+        return false;
+    return StartTransfer([this, chosen = *offer] { StartYtDlpClient(chosen); });
+}
+
+void VideoDownloader::LookUpWithYtDlp(const QUrl& address)
+{
+    auto lookup = std::make_shared<Core::YtDlpLookup>(*ytDlp, ytDlpProxy);
+    const QString text = address.toString(QUrl::FullyEncoded);
+    // The user's cancel ends yt-dlp and its children rather than letting them run to the time limit.
+    ytDlpVideo = WaitDialog::Run(
+        [lookup, text](const Framework::Threading::CancellationToken& cancellation) {
+            const auto ending = cancellation.Register([lookup] { lookup->Cancel(); });
+            return lookup->Run(text);
+        },
+        YtDlpTexts::WaitCaption(), true, Owner());
+    title = ytDlpVideo->Title();
+}
+
+// The offer of the entry the user confirmed, or null when the dialog was cancelled; throws when
+// the video has nothing to offer in the job's mode.
+const Core::YtDlpOffer* VideoDownloader::ChooseYtDlpOffer(const QString& address)
+{
+    const Core::YtDlpChoice choice(*ytDlpVideo, AudioMode, Core::YtDlpChoice::FfmpegOnPath());
+    ytDlpOffers = choice.Offers();
+    const Core::YtDlpOffer& preselected = ytDlpOffers.at(choice.PreselectedIndex());
+    const int entry = ChooseTargetFile(choice.Filter(), static_cast<int>(choice.PreselectedIndex()) + 1,
+                                       preselected.Extension, address);
+    if (entry == 0)
+        return nullptr;
+    if (entry > static_cast<int>(ytDlpOffers.size()))
+        return &preselected;
+    return &ytDlpOffers[static_cast<std::size_t>(entry - 1)];
 }
 
 void VideoDownloader::Cancel()
@@ -247,13 +354,14 @@ std::vector<VideoStreamFormat> VideoDownloader::ModeFormats() const
     return AudioMode ? service->AudioFormats() : service->Formats();
 }
 
-int VideoDownloader::ChooseTargetFile(const StreamChoice& choice)
+int VideoDownloader::ChooseTargetFile(const QString& filter, int preselected, const QString& defaultExtension,
+                                      const QString& pageAddress)
 {
     Platform::SaveFileDialog dialog;
-    dialog.SetFilter(choice.Filter());
-    dialog.SetDefaultExt(AudioMode ? AudioDefaultExtension : VideoDefaultExtension);
-    dialog.SetFilterIndex(choice.PreselectedEntry());
-    dialog.SetFileName(ProposedFileName::For(title, service->PageAddress(), DownloadTexts::DefaultFileName(AudioMode),
+    dialog.SetFilter(filter);
+    dialog.SetDefaultExt(defaultExtension);
+    dialog.SetFilterIndex(preselected);
+    dialog.SetFileName(ProposedFileName::For(title, pageAddress, DownloadTexts::DefaultFileName(AudioMode),
                                              dialog.FilterIndexExtension()));
     dialog.SetInitialDirectory(SaveFolder::Initial());
     dialog.SetAddExtension(true);
@@ -276,15 +384,15 @@ bool VideoDownloader::PrepareFiles()
     return true;
 }
 
-// Everything about the target is settled before any byte is downloaded. A video is downloaded
-// beside the file it is for, so that the finished download replaces it with one rename and a
-// failed one leaves it as it was; audio is downloaded into the temporary folder and written beside
-// its file by the extraction.
+// Everything about the target is settled before any byte is downloaded. A file that becomes the
+// target as it comes is downloaded beside it, so that the finished download replaces it with one
+// rename and a failed one leaves it as it was; an FLV file whose audio is taken out is downloaded
+// into the temporary folder and the audio written beside its file by the extraction.
 void VideoDownloader::ClaimFiles()
 {
     writtenTarget = DownloadTarget::Check(*TargetPath);
     RequireNoOtherDownloadWrites();
-    if (AudioMode) {
+    if (extractsAudio) {
         MakePlaceholder();
         TempPath = NewTemporaryFile();
     } else {
@@ -326,7 +434,7 @@ void VideoDownloader::MakePlaceholder()
     throw std::runtime_error(DownloadTexts::NoPlaceholder(UserFileName(), SystemReason(errorNumber)).toStdString());
 }
 
-bool VideoDownloader::StartTransfer(const VideoStreamFormat& stream)
+bool VideoDownloader::StartTransfer(const std::function<void()>& startClient)
 {
     try {
         auto task = std::make_shared<DownloadTask>();
@@ -337,7 +445,7 @@ bool VideoDownloader::StartTransfer(const VideoStreamFormat& stream)
         window->SetHeader(DownloadTexts::ProgressHeader());
         window->SetCaption(DownloadTexts::TitlePrefix() + title);
         ActiveTasks().Add(task);
-        StartClient(stream);
+        startClient();
     } catch (...) {
         FailToStart(std::current_exception());
         return false;
@@ -346,20 +454,10 @@ bool VideoDownloader::StartTransfer(const VideoStreamFormat& stream)
     return true;
 }
 
-// The client belongs to the application until its completion has been delivered, and its
-// connections hold the job, so that a job whose window is gone still cleans up its files.
 void VideoDownloader::StartClient(const VideoStreamFormat& stream)
 {
     auto* client = new Core::CookieWebClient(QCoreApplication::instance());
-    Client = client;
-    const std::shared_ptr<VideoDownloader> self = shared_from_this();
-    connect(client, &Core::WebClient::DownloadProgressChanged, this,
-            [self](const DownloadProgressChangedEventArgs& e) { self->OnTransferProgress(e); });
-    connect(client, &Core::WebClient::DownloadFileCompleted, this,
-            [self, client](const AsyncCompletedEventArgs& e) {
-                client->deleteLater();
-                self->OnTransferCompleted(e);
-            });
+    Follow(client);
     try {
         client->DownloadFileAsync(QUrl(stream.Url(), QUrl::StrictMode), TempPath);
     } catch (...) {
@@ -367,6 +465,35 @@ void VideoDownloader::StartClient(const VideoStreamFormat& stream)
         client->deleteLater();
         throw;
     }
+}
+
+void VideoDownloader::StartYtDlpClient(const Core::YtDlpOffer& offer)
+{
+    auto* client = new Core::YtDlpDownloadClient(*ytDlp, ytDlpProxy, QCoreApplication::instance());
+    clientReplacesFile = true;
+    Follow(client);
+    try {
+        client->DownloadFileAsync(*ytDlpVideo, offer, TempPath);
+    } catch (...) {
+        Client = nullptr;
+        client->deleteLater();
+        throw;
+    }
+}
+
+// The client belongs to the application until its completion has been delivered, and its
+// connections hold the job, so that a job whose window is gone still cleans up its files.
+void VideoDownloader::Follow(Core::TransferClient* client)
+{
+    Client = client;
+    const std::shared_ptr<VideoDownloader> self = shared_from_this();
+    connect(client, &Core::TransferClient::DownloadProgressChanged, this,
+            [self](const DownloadProgressChangedEventArgs& e) { self->OnTransferProgress(e); });
+    connect(client, &Core::TransferClient::DownloadFileCompleted, this,
+            [self, client](const AsyncCompletedEventArgs& e) {
+                client->deleteLater();
+                self->OnTransferCompleted(e);
+            });
 }
 
 void VideoDownloader::OnTransferProgress(const DownloadProgressChangedEventArgs& e)
@@ -394,6 +521,10 @@ void VideoDownloader::OnTransferCompleted(const AsyncCompletedEventArgs& e)
         Fail(ErrorPrefix() + UserMessage(*e.Error()), MessageBoxIcon::Error);
         return;
     }
+    // The finished download has taken the place of the file the client was given: it is the job's
+    // own file, to be deleted should it fail the checks below.
+    if (clientReplacesFile)
+        download = OwnedFile(TempPath);
     try {
         FinishTransfer();
     } catch (const std::exception& failure) {
@@ -410,7 +541,7 @@ void VideoDownloader::FinishTransfer()
         Fail(DownloadTexts::TooSmall(UserFileName()), MessageBoxIcon::Error);
         return;
     }
-    if (AudioMode) {
+    if (extractsAudio) {
         FinishAudio();
         return;
     }

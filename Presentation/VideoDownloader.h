@@ -3,7 +3,11 @@
 #include "Core/AsyncCompletedEventArgs.h"
 #include "Core/CookieWebClient.h"
 #include "Core/DownloadProgressChangedEventArgs.h"
+#include "Core/TransferClient.h"
 #include "Core/VideoInfo.h"
+#include "Core/YtDlpExecutable.h"
+#include "Core/YtDlpOffer.h"
+#include "Core/YtDlpVideo.h"
 #include "Host/Platform/MessageBoxIcon.h"
 #include "OwnedFile.h"
 #include "ProgressDetail.h"
@@ -16,12 +20,14 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class QNetworkCookieJar;
+class QUrl;
 
 namespace Quintrel::VideoDownload::Presentation {
 
@@ -29,7 +35,8 @@ class DownloadPanel;
 class DownloadTask;
 class StreamChoice;
 
-// One download, from the address the user pasted to the finished file: it looks the video up,
+// One download, from the address the user pasted to the finished file: it looks the video up
+// through the chosen stream source (the video service's classic interface, or yt-dlp),
 // lets the user choose stream and file in one save dialog, transfers the stream in the background
 // with a progress window of its own and, in audio mode, takes the audio track out of the
 // downloaded FLV file. A job serves one start request; once its transfer runs, its task keeps it.
@@ -51,7 +58,7 @@ public:
     QString TempPath;
     QString title;
     std::optional<QString> TargetPath;
-    QPointer<Core::CookieWebClient> Client;
+    QPointer<Core::TransferClient> Client;
     QPointer<DownloadPanel> Panel;
 
     // True when the transfer was started; every failure before that is shown and gives false.
@@ -85,13 +92,24 @@ private:
     QWidget* Owner() const;
     std::vector<Core::VideoStreamFormat> ModeFormats() const;
     // The 1-based filter entry the user confirmed, or 0; sets TargetPath.
-    int ChooseTargetFile(const StreamChoice& choice);
+    int ChooseTargetFile(const QString& filter, int preselected, const QString& defaultExtension,
+                         const QString& pageAddress);
+    // The yt-dlp to use by the StreamSource setting, or none for the classic interface; throws when
+    // yt-dlp is the chosen source and none is found, UserCancelException when the user stops the search.
+    std::optional<Core::YtDlpExecutable> ChosenYtDlp() const;
+    std::optional<Core::YtDlpExecutable> FoundYtDlp() const;
+    bool DownloadWithYtDlp(const QString& address);
+    void LookUpWithYtDlp(const QUrl& address);
+    const Core::YtDlpOffer* ChooseYtDlpOffer(const QString& address);
     bool PrepareFiles();
     void ClaimFiles();
     void RequireNoOtherDownloadWrites() const;
     void MakePlaceholder();
-    bool StartTransfer(const Core::VideoStreamFormat& stream);
+    bool StartTransfer(const std::function<void()>& startClient);
     void StartClient(const Core::VideoStreamFormat& stream);
+    void StartYtDlpClient(const Core::YtDlpOffer& offer);
+    // The job follows the client until its completion, which hands the client back to the event loop.
+    void Follow(Core::TransferClient* client);
 
     void OnTransferProgress(const Core::DownloadProgressChangedEventArgs& e);
     void OnTransferCompleted(const Core::AsyncCompletedEventArgs& e);
@@ -115,6 +133,14 @@ private:
     QString UserMessage(const std::exception& failure) const;
 
     std::optional<Core::VideoInfo> service;
+    std::optional<Core::YtDlpExecutable> ytDlp;
+    std::optional<Core::YtDlpVideo> ytDlpVideo;
+    std::optional<QString> ytDlpProxy;
+    std::vector<Core::YtDlpOffer> ytDlpOffers;
+    // The download is an FLV file whose audio track goes into the target; else it becomes the target.
+    bool extractsAudio = false;
+    // The client puts its finished download in the place of the file it was given (yt-dlp's).
+    bool clientReplacesFile = false;
     // The file behind TargetPath's links, which the download writes or replaces.
     QString writtenTarget;
     OwnedFile download;

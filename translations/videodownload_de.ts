@@ -482,6 +482,45 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
     </message>
 </context>
 <context>
+    <name>Quintrel::VideoDownload::Presentation::StreamSourceMenu</name>
+    <message>
+        <source>Stream source</source>
+        <translation>Stream-Quelle</translation>
+    </message>
+    <message>
+        <source>Download videos through</source>
+        <translation>Videos herunterladen über</translation>
+    </message>
+    <message>
+        <source>&amp;Automatic: yt-dlp when it is found, else the classic interface</source>
+        <translation>&amp;Automatisch: yt-dlp, wenn es gefunden wird, sonst die klassische Schnittstelle</translation>
+    </message>
+    <message>
+        <source>The video service&apos;s &amp;classic interface</source>
+        <translation>Die &amp;klassische Schnittstelle des Videodienstes</translation>
+    </message>
+    <message>
+        <source>&amp;yt-dlp</source>
+        <translation>&amp;yt-dlp</translation>
+    </message>
+    <message>
+        <source>Looking for yt-dlp...</source>
+        <translation>yt-dlp wird gesucht …</translation>
+    </message>
+    <message>
+        <source>No yt-dlp was found. Install it (&quot;pipx install yt-dlp&quot;), or set its path as YtDlpPath in %1.</source>
+        <translation>Es wurde kein yt-dlp gefunden. Installieren Sie es („pipx install yt-dlp“), oder tragen Sie seinen Pfad als YtDlpPath in %1 ein.</translation>
+    </message>
+    <message>
+        <source>yt-dlp of unknown version: %1</source>
+        <translation>yt-dlp in unbekannter Version: %1</translation>
+    </message>
+    <message>
+        <source>yt-dlp %1: %2</source>
+        <translation>yt-dlp %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Quintrel::Windows::Forms::Ribbons::RibbonFormBase</name>
     <message>
         <source>Keep on top</source>
@@ -799,6 +838,29 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
     <message>
         <source>yt-dlp (%1) could not be started: %2</source>
         <translation>yt-dlp (%1) konnte nicht gestartet werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>YtDlpTexts</name>
+    <message>
+        <source>&quot;%1&quot; is not a web address.
+
+Copy the address of the video&apos;s page from your browser: it starts with https:// or http://.</source>
+        <translation>„%1“ ist keine Webadresse.
+
+Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser: Sie beginnt mit https:// oder http://.</translation>
+    </message>
+    <message>
+        <source>Not a web address</source>
+        <translation>Keine Webadresse</translation>
+    </message>
+    <message>
+        <source>Asking yt-dlp about the video...</source>
+        <translation>yt-dlp wird nach dem Video gefragt …</translation>
+    </message>
+    <message>
+        <source>Looking for yt-dlp...</source>
+        <translation>yt-dlp wird gesucht …</translation>
     </message>
 </context>
 <context>

@@ -5,12 +5,16 @@ namespace Quintrel::VideoDownload::Presentation::Properties {
 namespace {
 const QString outputFolderKey = QStringLiteral("OutputFolder");
 const QString saveFolderKey = QStringLiteral("SaveFolder");
+const QString ytDlpPathKey = QStringLiteral("YtDlpPath");
+const QString streamSourceKey = QStringLiteral("StreamSource");
 } // namespace
 
 Settings::Settings()
 {
     DeclareSetting(outputFolderKey, QString());
     DeclareSetting(saveFolderKey, QString());
+    DeclareSetting(ytDlpPathKey, QString());
+    DeclareSetting(streamSourceKey, QStringLiteral("automatic"));
 }
 
 Settings& Settings::Default()
@@ -38,6 +42,26 @@ QString Settings::SaveFolder() const
 void Settings::SetSaveFolder(const std::optional<QString>& value)
 {
     SetValue(saveFolderKey, value ? QVariant(*value) : QVariant());
+}
+
+QString Settings::YtDlpPath() const
+{
+    return ValueAs<QString>(ytDlpPathKey);
+}
+
+void Settings::SetYtDlpPath(const std::optional<QString>& value)
+{
+    SetValue(ytDlpPathKey, value ? QVariant(*value) : QVariant());
+}
+
+QString Settings::StreamSource() const
+{
+    return ValueAs<QString>(streamSourceKey);
+}
+
+void Settings::SetStreamSource(const std::optional<QString>& value)
+{
+    SetValue(streamSourceKey, value ? QVariant(*value) : QVariant());
 }
 
 } // namespace Quintrel::VideoDownload::Presentation::Properties

@@ -22,6 +22,15 @@ public:
     QString SaveFolder() const;
     // None clears the stored folder.
     void SetSaveFolder(const std::optional<QString>& value);
+    // The yt-dlp program to run; empty (the default) runs the one on PATH.
+    QString YtDlpPath() const;
+    // None clears the stored path.
+    void SetYtDlpPath(const std::optional<QString>& value);
+    // Where video information and streams come from: "automatic" (the default: yt-dlp when it is
+    // found, else the classic interface), "classic" or "yt-dlp", as StreamSource names them.
+    QString StreamSource() const;
+    // None clears the stored choice.
+    void SetStreamSource(const std::optional<QString>& value);
 
 private:
     Settings();

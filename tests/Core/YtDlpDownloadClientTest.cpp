@@ -1,7 +1,7 @@
 #include "Core/TransferException.h"
 #include "Core/YtDlpDownloadClient.h"
 
-#include "FakeYtDlp.h"
+#include "tests/support/FakeYtDlp.h"
 #include "TransferRecorder.h"
 
 #include "tests/support/QStringPrinter.h"

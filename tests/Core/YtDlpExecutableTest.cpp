@@ -1,7 +1,7 @@
 #include "Core/YtDlpException.h"
 #include "Core/YtDlpExecutable.h"
 
-#include "FakeYtDlp.h"
+#include "tests/support/FakeYtDlp.h"
 
 #include "tests/support/QStringPrinter.h"
 

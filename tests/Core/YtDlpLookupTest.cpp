@@ -1,7 +1,7 @@
 #include "Core/YtDlpException.h"
 #include "Core/YtDlpLookup.h"
 
-#include "FakeYtDlp.h"
+#include "tests/support/FakeYtDlp.h"
 
 #include "Host/Framework/UserCancelException.h"
 #include "tests/support/QStringPrinter.h"

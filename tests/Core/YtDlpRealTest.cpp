@@ -6,7 +6,7 @@
 #include "Core/YtDlpException.h"
 #include "Core/YtDlpLookup.h"
 
-#include "LocalFileServer.h"
+#include "tests/support/LocalFileServer.h"
 #include "TransferRecorder.h"
 
 #include "tests/support/ChildProcess.h"

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace Quintrel::VideoDownload::Testing {
 
 namespace {
@@ -93,9 +95,10 @@ void JobDialogAnswers::CancelSave()
     state->saveAnswers.push_back(SaveAnswer{});
 }
 
-void JobDialogAnswers::CancelWait()
+void JobDialogAnswers::CancelWait(std::function<bool()> ready)
 {
     state->cancelWait = true;
+    state->cancelReady = std::move(ready);
 }
 
 void JobDialogAnswers::WhenMessageShown(std::function<void(const ShownMessage&)> look)
@@ -205,6 +208,23 @@ void JobDialogAnswers::AnswerWait(State& state, QWidget* wait)
     if (!state.cancelWait)
         return;
     state.cancelWait = false;
+    const std::function<bool()> ready = std::exchange(state.cancelReady, {});
+    if (!ready) {
+        CancelWaitNow(wait);
+        return;
+    }
+    auto* poll = new QTimer(wait);
+    QObject::connect(poll, &QTimer::timeout, wait, [poll, wait, ready] {
+        if (!ready())
+            return;
+        poll->stop();
+        CancelWaitNow(wait);
+    });
+    poll->start(20);
+}
+
+void JobDialogAnswers::CancelWaitNow(QWidget* wait)
+{
     auto* buttons = wait->findChild<QDialogButtonBox*>();
     if (QPushButton* cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr) {
         Press(cancel);

@@ -54,8 +54,9 @@ public:
     // The next save dialog: saves under the name it proposes, in the folder it opened in.
     void SaveProposedName();
     void CancelSave();
-    // Cancels the next wait of a lookup instead of waiting for it.
-    void CancelWait();
+    // Cancels the next wait of a lookup instead of waiting for it: at once, or as soon as ready
+    // gives true while the wait runs.
+    void CancelWait(std::function<bool()> ready = {});
     // Runs with each message box before it is answered, to look at the windows at that moment.
     void WhenMessageShown(std::function<void(const ShownMessage&)> look);
 
@@ -74,6 +75,7 @@ private:
     struct State {
         bool alive = true;
         bool cancelWait = false;
+        std::function<bool()> cancelReady;
         std::deque<SaveAnswer> saveAnswers;
         std::vector<ShownSaveDialog> saveDialogs;
         // Answered and still closing: after its replace question it is the modal widget again.
@@ -89,6 +91,7 @@ private:
     static void AnswerSaveDialog(State& state, QFileDialog* dialog);
     static void AnswerMessage(State& state, QMessageBox* box);
     static void AnswerWait(State& state, QWidget* wait);
+    static void CancelWaitNow(QWidget* wait);
 
     std::shared_ptr<State> state = std::make_shared<State>();
 };

@@ -4,6 +4,7 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <QDir>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -62,6 +63,34 @@ TEST_F(SettingsTest, NoneClearsTheStoredFolder)
 
     EXPECT_EQ(SettingsTestStore::OutputFolder(), std::nullopt);
     EXPECT_EQ(Settings::Default().OutputFolder(), QString());
+}
+
+// Scripts and packagers set the stream source and yt-dlp's path in the file by these keys.
+TEST_F(SettingsTest, StreamSourceAndYtDlpPathAreStoredUnderTheirKeys)
+{
+    Settings& settings = Settings::Default();
+    const auto stored = [&settings](const char* key) {
+        return QSettings(settings.FileName(), QSettings::IniFormat).value(QLatin1String(key));
+    };
+    const QString testsSource = settings.StreamSource();
+    settings.SetStreamSource(std::nullopt);
+    settings.SetYtDlpPath(std::nullopt);
+    EXPECT_EQ(settings.StreamSource(), QStringLiteral("automatic")) << "the default";
+    EXPECT_EQ(settings.YtDlpPath(), QString()) << "the default: yt-dlp on PATH";
+    EXPECT_FALSE(stored("StreamSource").isValid());
+    EXPECT_FALSE(stored("YtDlpPath").isValid());
+
+    settings.SetStreamSource(QStringLiteral("yt-dlp"));
+    settings.SetYtDlpPath(QStringLiteral("/home/ann/.local/bin/yt-dlp"));
+    EXPECT_EQ(stored("StreamSource").toString(), QStringLiteral("yt-dlp"));
+    EXPECT_EQ(stored("YtDlpPath").toString(), QStringLiteral("/home/ann/.local/bin/yt-dlp"));
+
+    // Written by hand, as a packager does.
+    QSettings(settings.FileName(), QSettings::IniFormat).setValue(QStringLiteral("YtDlpPath"), QStringLiteral("/opt/yt-dlp"));
+    EXPECT_EQ(settings.YtDlpPath(), QStringLiteral("/opt/yt-dlp"));
+
+    settings.SetYtDlpPath(std::nullopt);
+    settings.SetStreamSource(testsSource);
 }
 
 } // namespace

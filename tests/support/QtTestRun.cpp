@@ -1,6 +1,7 @@
 #include "QtTestRun.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,5 +20,9 @@ int RunQtTests(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VideoDownload"));
     QApplication::setApplicationVersion(QStringLiteral(VIDEODOWNLOAD_VERSION));
+    // Downloads come from the local video service's classic interface, whatever yt-dlp the machine
+    // has; the tests of yt-dlp as the source choose it themselves.
+    QSettings(QApplication::applicationName(), QApplication::applicationName())
+        .setValue(QStringLiteral("StreamSource"), QStringLiteral("classic"));
     return RUN_ALL_TESTS();
 }

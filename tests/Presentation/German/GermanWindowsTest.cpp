@@ -170,6 +170,7 @@ TEST_F(GermanWindows, TheMainWindowIsGerman)
         {"Keep on top", "Im Vordergrund halten"},
         {"Help", "Hilfe"},
         {"Quit", "Beenden"},
+        {"Download videos through", "Videos herunterladen über"},
     });
     EXPECT_EQ(window->windowTitle(), QStringLiteral("VideoDownload (Version 1.0)"));
 

@@ -1,0 +1,58 @@
+#include "YtDlpInstallation.h"
+
+#include "Properties/Settings.h"
+
+#include "Host/Widgets/WaitWorkers.h"
+
+#include <QPromise>
+
+#include <memory>
+
+namespace Quintrel::VideoDownload::Presentation {
+
+namespace {
+
+struct Cache {
+    std::optional<QString> path;
+    QFuture<YtDlpInstallation::Result> lookup;
+};
+
+Cache& TheCache()
+{
+    static Cache cache;
+    return cache;
+}
+
+QFuture<YtDlpInstallation::Result> StartLookup(const QString& path)
+{
+    // Shared: the worker's function must be copyable.
+    auto promise = std::make_shared<QPromise<YtDlpInstallation::Result>>();
+    QFuture<YtDlpInstallation::Result> future = promise->future();
+    promise->start();
+    // Tracked like the waits' work, so that the application object waits for it.
+    Windows::Forms::Widgets::WaitWorkers::Start([path, promise] {
+        promise->addResult(Core::YtDlpExecutable::Find(path));
+        promise->finish();
+    });
+    return future;
+}
+
+} // namespace
+
+QFuture<YtDlpInstallation::Result> YtDlpInstallation::Lookup()
+{
+    const QString path = Properties::Settings::Default().YtDlpPath();
+    Cache& cache = TheCache();
+    if (cache.path != path) {
+        cache.path = path;
+        cache.lookup = StartLookup(path);
+    }
+    return cache.lookup;
+}
+
+YtDlpInstallation::Result YtDlpInstallation::Found()
+{
+    return Lookup().result();
+}
+
+} // namespace Quintrel::VideoDownload::Presentation

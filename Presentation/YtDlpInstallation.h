@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Core/YtDlpExecutable.h"
+
+#include <QFuture>
+
+#include <optional>
+
+namespace Quintrel::VideoDownload::Presentation {
+
+// The yt-dlp that the settings name (YtDlpPath, else the one on PATH), found once per path on a
+// thread of its own: reading its version may take up to ten seconds, which neither the window's
+// start nor each download should wait for again. For the user-interface thread.
+class YtDlpInstallation {
+public:
+    using Result = std::optional<Core::YtDlpExecutable>;
+
+    // The look-up for the path now set: finished, running, or started by this call.
+    static QFuture<Result> Lookup();
+    // Waits for the look-up to end; none when there is no yt-dlp.
+    static Result Found();
+};
+
+} // namespace Quintrel::VideoDownload::Presentation
