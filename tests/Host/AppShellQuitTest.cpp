@@ -78,8 +78,12 @@ protected:
             tasks.back()->AttachWindow(new TaskProgressWindow, shell.get());
         }
         QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
-        // Ends the loop should the quit have been swallowed.
-        QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(7); });
+        // Ends the loop should the quit have been swallowed. Owned by the round, so that it can
+        // never end the event loop of a later round or test.
+        QTimer safety;
+        safety.setSingleShot(true);
+        QObject::connect(&safety, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
+        safety.start(300);
         exitCode = QApplication::exec();
     }
 
