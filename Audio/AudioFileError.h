@@ -5,10 +5,24 @@
 
 namespace Quintrel::VideoDownload::Audio {
 
-// A file of the extraction could not be opened, read, written or closed; what() names the file.
+// A file of the extraction could not be opened, read, written or closed. what() is a sentence that
+// names the file in quotes; File() is that file, so that a caller can name it as its user knows
+// it (NamingFileAs) without taking the sentence apart.
 class AudioFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // The sentence is `lead` "`file`" `rest`.
+    AudioFileError(std::string lead, std::string file, std::string rest);
+
+    const std::string& File() const;
+    // The same sentence with `name` standing where the file was named.
+    std::string NamingFileAs(const std::string& name) const;
+    // The same error about another file.
+    AudioFileError About(const std::string& file) const;
+
+private:
+    std::string lead;
+    std::string file;
+    std::string rest;
 };
 
 } // namespace Quintrel::VideoDownload::Audio

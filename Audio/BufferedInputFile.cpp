@@ -36,8 +36,7 @@ BufferedInputFile::BufferedInputFile(std::string path)
     // below anyway, and reads from an ordinary file do not heed the flag.
     descriptor = ::open(this->path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
-        throw AudioFileError("Could not open the file \"" + this->path
-                             + "\": " + SystemErrorText::Describe(errno) + ".");
+        throw AudioFileError("Could not open the file ", this->path, ": " + SystemErrorText::Describe(errno) + ".");
     }
     struct stat status {};
     if (::fstat(descriptor, &status) != 0) {
@@ -48,8 +47,8 @@ BufferedInputFile::BufferedInputFile(std::string path)
     // The reader seeks and relies on the length taken here, which only an ordinary file has.
     if (!S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        throw AudioFileError("Could not read \"" + this->path + "\": it is not an ordinary file but "
-                             + KindOfFile(status.st_mode) + ".");
+        throw AudioFileError("Could not read ", this->path,
+                             std::string(": it is not an ordinary file but ") + KindOfFile(status.st_mode) + ".");
     }
     length = status.st_size;
 }
@@ -138,8 +137,7 @@ std::size_t BufferedInputFile::ReadFromDescriptor(std::uint8_t* destination, std
 
 void BufferedInputFile::Fail(int errorNumber) const
 {
-    throw AudioFileError("Could not read the file \"" + path
-                         + "\": " + SystemErrorText::Describe(errorNumber) + ".");
+    throw AudioFileError("Could not read the file ", path, ": " + SystemErrorText::Describe(errorNumber) + ".");
 }
 
 } // namespace Quintrel::VideoDownload::Audio

@@ -18,8 +18,7 @@ BufferedOutputFile::BufferedOutputFile(std::string path)
     descriptor = standardOutput ? ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0)
                                 : ::open(this->path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0) {
-        throw AudioFileError("Could not create the file \"" + this->path
-                             + "\": " + SystemErrorText::Describe(errno) + ".");
+        throw AudioFileError("Could not create the file ", this->path, ": " + SystemErrorText::Describe(errno) + ".");
     }
     // Standard output may be a file opened for appending, or one that held data before: its
     // start is not ours to rewrite.
@@ -116,6 +115,10 @@ void BufferedOutputFile::WriteToDescriptor(const std::uint8_t* data, std::size_t
             }
             Fail("write", errno);
         }
+        if (written == 0) {
+            // Nothing written and no error: the system has no room for more.
+            Fail("write", ENOSPC);
+        }
         data += written;
         count -= static_cast<std::size_t>(written);
     }
@@ -131,6 +134,10 @@ void BufferedOutputFile::WriteAtOffset(const std::uint8_t* data, std::size_t cou
             }
             Fail("write", errno);
         }
+        if (written == 0) {
+            // Nothing written and no error: the system has no room for more.
+            Fail("write", ENOSPC);
+        }
         data += written;
         offset += static_cast<std::uint64_t>(written);
         count -= static_cast<std::size_t>(written);
@@ -139,8 +146,8 @@ void BufferedOutputFile::WriteAtOffset(const std::uint8_t* data, std::size_t cou
 
 void BufferedOutputFile::RequireUsable() const
 {
-    if (!failure.empty()) {
-        throw AudioFileError(failure);
+    if (failure) {
+        throw *failure;
     }
     if (descriptor < 0) {
         throw std::logic_error("The file \"" + path + "\" was written after it had been closed.");
@@ -149,9 +156,9 @@ void BufferedOutputFile::RequireUsable() const
 
 void BufferedOutputFile::Fail(const char* action, int errorNumber)
 {
-    failure = std::string("Could not ") + action + " the file \"" + path
-              + "\": " + SystemErrorText::Describe(errorNumber) + ".";
-    throw AudioFileError(failure);
+    failure = AudioFileError(std::string("Could not ") + action + " the file ", path,
+                             ": " + SystemErrorText::Describe(errorNumber) + ".");
+    throw *failure;
 }
 
 } // namespace Quintrel::VideoDownload::Audio

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "AudioFileError.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +53,7 @@ private:
     bool canOverwrite = false;
     std::vector<std::uint8_t> buffer;
     std::size_t buffered = 0;
-    std::string failure;
+    std::optional<AudioFileError> failure;
 };
 
 } // namespace Quintrel::VideoDownload::Audio

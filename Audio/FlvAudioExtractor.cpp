@@ -82,6 +82,11 @@ bool FlvAudioExtractor::HasAudioOutput() const
 
 void FlvAudioExtractor::RunExtraction(OutputPathCallback callback)
 {
+    NamingTheTarget([this, &callback] { Extract(std::move(callback)); });
+}
+
+void FlvAudioExtractor::Extract(OutputPathCallback callback)
+{
     if (!input) {
         throw std::logic_error("The extraction from \"" + sourcePath + "\" was run after disposal.");
     }
@@ -109,7 +114,22 @@ void FlvAudioExtractor::RunExtraction(OutputPathCallback callback)
 void FlvAudioExtractor::Dispose()
 {
     input.reset();
-    ReleaseSink(true);
+    NamingTheTarget([this] { ReleaseSink(true); });
+}
+
+// The output is written beside the file it is for until it is complete; a failure to write it is
+// a failure to write that file, and is told so.
+template <typename Step>
+void FlvAudioExtractor::NamingTheTarget(Step step)
+{
+    try {
+        step();
+    } catch (const AudioFileError& error) {
+        if (outputTarget && error.File() == outputTarget->Path() && outputTarget->Path() != outputTarget->Target()) {
+            throw error.About(outputTarget->Target());
+        }
+        throw;
+    }
 }
 
 std::int64_t FlvAudioExtractor::BytesRemaining() const
@@ -240,8 +260,8 @@ void FlvAudioExtractor::RequireOutputIsNotSource(const std::string& path) const
 {
     std::error_code error;
     if (fs::equivalent(path, sourcePath, error)) {
-        throw AudioFileError("The audio cannot be written to \"" + path
-                             + "\", because that is the video file it is taken from.");
+        throw AudioFileError("The audio cannot be written to ", path,
+                             ", because that is the video file it is taken from.");
     }
 }
 

@@ -40,12 +40,15 @@ public:
     void RunExtraction(OutputPathCallback callback);
 
     // Closes the input and discards a sink that is still held (a failed extraction's output): its
-    // file is deleted, and a file it was to replace is put back. A confirmed path that is a link
+    // file is deleted, and a file it was to replace stays as it was. A confirmed path that is a link
     // is written, kept and cleaned up at the file it leads to; the link stays. May throw when
     // finishing that sink fails; safe to call more than once.
     void Dispose();
 
 private:
+    void Extract(OutputPathCallback callback);
+    template <typename Step>
+    void NamingTheTarget(Step step);
     std::int64_t BytesRemaining() const;
     void MoveTo(std::int64_t offset);
     std::uint32_t NextByte();

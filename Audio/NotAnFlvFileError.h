@@ -1,16 +1,16 @@
 #pragma once
 
-#include <stdexcept>
+#include "AudioFileError.h"
+
 #include <string>
 
 namespace Quintrel::VideoDownload::Audio {
 
 // The file to extract from does not start with the FLV signature.
-class NotAnFlvFileError : public std::runtime_error {
+class NotAnFlvFileError : public AudioFileError {
 public:
     explicit NotAnFlvFileError(const std::string& path)
-        : std::runtime_error("The file \"" + path + "\" is not an FLV video file, so no audio can be "
-                             "taken out of it.")
+        : AudioFileError("The file ", path, " is not an FLV video file, so no audio can be taken out of it.")
     {
     }
 };

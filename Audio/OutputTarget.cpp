@@ -2,12 +2,11 @@
 
 #include "AudioFileError.h"
 #include "BufferedOutputFile.h"
+#include "SiblingFile.h"
 #include "SystemErrorText.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <stdlib.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -22,32 +21,40 @@ constexpr int MaxLinksFollowed = 40;
 
 } // namespace
 
-OutputTarget::OutputTarget(const std::string& confirmedPath) : path(Resolve(confirmedPath))
+OutputTarget::OutputTarget(const std::string& confirmedPath) : target(FileBehind(confirmedPath)), written(target)
 {
     std::error_code ignored;
-    if (fs::is_regular_file(fs::symlink_status(path, ignored))) {
-        MoveAside(confirmedPath);
+    const fs::file_status status = fs::symlink_status(target, ignored);
+    if (target == BufferedOutputFile::StandardOutput || (fs::exists(status) && !fs::is_regular_file(status))) {
+        return;
     }
+    RequireReplaceable(confirmedPath);
+    written = SiblingFile::Create(target);
+    replacing = true;
 }
 
 OutputTarget::~OutputTarget()
 {
-    if (movedAsidePath) {
-        std::rename(movedAsidePath->c_str(), path.c_str());
+    if (replacing) {
+        ::unlink(written.c_str());
     }
 }
 
 const std::string& OutputTarget::Path() const
 {
-    return path;
+    return written;
+}
+
+const std::string& OutputTarget::Target() const
+{
+    return target;
 }
 
 void OutputTarget::Keep()
 {
-    if (movedAsidePath) {
-        std::error_code ignored;
-        fs::remove(*movedAsidePath, ignored);
-        movedAsidePath.reset();
+    if (replacing) {
+        SiblingFile::Replace(written, target);
+        replacing = false;
     }
 }
 
@@ -63,7 +70,7 @@ void OutputTarget::RemovePartial(const std::string& path)
 // Devices and pipes are written through their name: the links leading to them, such as those in
 // /proc, do not name a file that could be created. Standard output is written through its own
 // descriptor, whatever it leads to. A dangling link leads to the file it would create.
-std::string OutputTarget::Resolve(const std::string& path)
+std::string OutputTarget::FileBehind(const std::string& path)
 {
     if (path == BufferedOutputFile::StandardOutput) {
         return path;
@@ -86,22 +93,12 @@ std::string OutputTarget::Resolve(const std::string& path)
 }
 
 // A file that may not be written is not replaced either, as writing over it in place would fail.
-// The aside name is made unique by mkstemp, whose empty file the rename then replaces.
-void OutputTarget::MoveAside(const std::string& confirmedPath)
+void OutputTarget::RequireReplaceable(const std::string& confirmedPath) const
 {
-    const fs::path file = path;
-    std::string aside = (file.parent_path() / ("." + file.filename().string() + ".replaced-XXXXXX")).string();
-    int descriptor = -1;
-    if (::access(path.c_str(), W_OK) != 0 || (descriptor = ::mkstemp(aside.data())) < 0
-        || ::close(descriptor) != 0 || std::rename(path.c_str(), aside.c_str()) != 0) {
-        const int errorNumber = errno;
-        if (descriptor >= 0) {
-            ::unlink(aside.c_str());
-        }
-        throw AudioFileError("Could not replace the file \"" + confirmedPath
-                             + "\": " + SystemErrorText::Describe(errorNumber) + ".");
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0) {
+        throw AudioFileError("Could not replace the file ", confirmedPath,
+                             ": " + SystemErrorText::Describe(errno) + ".");
     }
-    movedAsidePath = std::move(aside);
 }
 
 } // namespace Quintrel::VideoDownload::Audio

@@ -13,6 +13,17 @@ QString Translated(const char* text)
 
 } // namespace
 
+QString DownloadTexts::NoAddress()
+{
+    return Translated("Paste or type the address of a video page first, such as "
+                      "https://www.youtube.com/watch?v=... or https://youtu.be/...");
+}
+
+QString DownloadTexts::NoAddressCaption()
+{
+    return Translated("No address");
+}
+
 QString DownloadTexts::NotAVideoPage(const QString& address)
 {
     return Translated("\"%1\" is not the address of a video page.\n\nCopy the address of the video's page from "
@@ -84,6 +95,39 @@ QString DownloadTexts::NoTemporaryFile(const QString& folder, const QString& rea
 QString DownloadTexts::NoSuchFolder()
 {
     return Translated("the folder does not exist");
+}
+
+QString DownloadTexts::NotAFile(const QString& file, const QString& kind)
+{
+    return Translated("\"%1\" cannot be downloaded into: it is not an ordinary file but %2. Choose a file.")
+        .arg(file, kind);
+}
+
+QString DownloadTexts::KindFolder()
+{
+    return Translated("a folder");
+}
+
+QString DownloadTexts::KindPipe()
+{
+    return Translated("a pipe");
+}
+
+QString DownloadTexts::KindDevice()
+{
+    return Translated("a device");
+}
+
+QString DownloadTexts::TargetInUse(const QString& file, const QString& otherTitle, const QString& otherFile)
+{
+    return Translated("The download of \"%2\" is writing \"%1\" right now (into \"%3\"). Choose another file, "
+                      "or wait until that download has ended.")
+        .arg(file, otherTitle, otherFile);
+}
+
+QString DownloadTexts::NoPlaceholder(const QString& file, const QString& reason)
+{
+    return Translated("The file \"%1\" cannot be created: %2.").arg(file, reason);
 }
 
 QString DownloadTexts::DownloadFor(const QString& file)

@@ -9,6 +9,8 @@ namespace Quintrel::VideoDownload::Presentation {
 // chose them.
 class DownloadTexts {
 public:
+    static QString NoAddress();
+    static QString NoAddressCaption();
     static QString NotAVideoPage(const QString& address);
     static QString NotAVideoPageCaption();
     static QString WaitCaption();
@@ -22,6 +24,12 @@ public:
     static QString DownloadGone();
     static QString NoTemporaryFile(const QString& folder, const QString& reason);
     static QString NoSuchFolder();
+    static QString NotAFile(const QString& file, const QString& kind);
+    static QString KindFolder();
+    static QString KindPipe();
+    static QString KindDevice();
+    static QString TargetInUse(const QString& file, const QString& otherTitle, const QString& otherFile);
+    static QString NoPlaceholder(const QString& file, const QString& reason);
     // Stands for the temporary download in the audio code's messages: "the file <this> ...".
     static QString DownloadFor(const QString& file);
 };

@@ -4,6 +4,7 @@
 #include "DownloadTask.h"
 #include "MainViewModel.h"
 #include "Properties/Resources.h"
+#include "RunningDownloads.h"
 #include "VideoDownloader.h"
 
 #include "Host/AppFramework/MessageService.h"
@@ -12,7 +13,6 @@
 #include "Host/Platform/Application.h"
 #include "Host/Ribbons/Ribbon.h"
 
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -26,7 +26,6 @@ namespace {
 // Long enough for cancelled transfers to report back and remove their files, short enough that a
 // stuck one does not keep the user waiting for the window to go.
 constexpr int StopTimeoutMilliseconds = 10'000;
-constexpr int StopPollMilliseconds = 20;
 
 } // namespace
 
@@ -128,21 +127,17 @@ void MainWindow::BuildContent()
 
 void MainWindow::StopRunningDownloads()
 {
+    RunningDownloads& running = VideoDownloader::ActiveTasks();
     // A copy: a cancelled transfer may report back at once and leave the list while it is walked.
-    const std::vector<std::shared_ptr<DownloadTask>> running = VideoDownloader::ActiveTasks();
-    for (const auto& task : running)
+    const RunningDownloads::Tasks cancelled = running.All();
+    for (const auto& task : cancelled)
         task->Cancel();
 
-    if (VideoDownloader::ActiveTasks().empty())
+    if (running.empty())
         return;
     QEventLoop loop;
-    QTimer poll;
-    const QDeadlineTimer deadline(StopTimeoutMilliseconds);
-    connect(&poll, &QTimer::timeout, &loop, [&loop, &deadline] {
-        if (VideoDownloader::ActiveTasks().empty() || deadline.hasExpired())
-            loop.quit();
-    });
-    poll.start(StopPollMilliseconds);
+    connect(&running, &RunningDownloads::Emptied, &loop, &QEventLoop::quit);
+    QTimer::singleShot(StopTimeoutMilliseconds, &loop, &QEventLoop::quit);
     // The window is on its way out: nothing the user does now should start anything in it.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }

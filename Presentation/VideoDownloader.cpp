@@ -2,13 +2,17 @@
 
 #include "DownloadPanel.h"
 #include "DownloadProgressWindow.h"
+#include "DownloadTarget.h"
 #include "DownloadTask.h"
 #include "DownloadTexts.h"
+#include "RunningDownloads.h"
 #include "StreamChoice.h"
 #include "StreamFilterEntries.h"
 #include "VideoAddressTexts.h"
 
+#include "Audio/AudioFileError.h"
 #include "Audio/FlvAudioExtractor.h"
+#include "Audio/SiblingFile.h"
 #include "Host/Forms/MessageDisplay.h"
 #include "Host/Framework/UserCancelException.h"
 #include "Host/Platform/Application.h"
@@ -23,8 +27,11 @@
 #include <QNetworkCookieJar>
 #include <QTemporaryFile>
 
-#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace Quintrel::VideoDownload::Presentation {
 
@@ -51,16 +58,24 @@ std::shared_ptr<QNetworkCookieJar>& SharedCookieSlot()
     return jar;
 }
 
-// Deleting a file that is not there is no failure, and clean-up never reports its own failures.
-void DeleteQuietly(const QString& path)
-{
-    if (!path.isEmpty())
-        QFile::remove(path);
-}
-
 std::string LocalPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
+}
+
+QString FromLocalPath(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QString Quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString SystemReason(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
 
 // The download goes into the user's temporary folder under a name of its own; the file stays
@@ -96,24 +111,30 @@ const std::shared_ptr<QNetworkCookieJar>& VideoDownloader::SharedCookies()
     return jar;
 }
 
-std::vector<std::shared_ptr<DownloadTask>>& VideoDownloader::ActiveTasks()
+RunningDownloads& VideoDownloader::ActiveTasks()
 {
-    static std::vector<std::shared_ptr<DownloadTask>> tasks;
+    static RunningDownloads tasks;
     return tasks;
 }
 
 void VideoDownloader::ReleaseSharedState()
 {
-    ActiveTasks().clear();
+    ActiveTasks().Clear();
     SharedCookieSlot().reset();
 }
 
 bool VideoDownloader::Download(QString address)
 {
     TargetPath.reset();
+    if (address.trimmed().isEmpty()) {
+        MessageDisplay::ShowMessage(DownloadTexts::NoAddress(), DownloadTexts::NoAddressCaption(), Owner());
+        return false;
+    }
+    // The user knows the address as typed, not the form it was rewritten to.
+    const QString typed = address;
     address = NormalizeAddress(address);
     if (!address.startsWith(VideoAddressTexts::CanonicalPrefix)) {
-        MessageDisplay::ShowMessage(DownloadTexts::NotAVideoPage(address), DownloadTexts::NotAVideoPageCaption(),
+        MessageDisplay::ShowMessage(DownloadTexts::NotAVideoPage(typed), DownloadTexts::NotAVideoPageCaption(),
                                     Owner());
         return false;
     }
@@ -195,6 +216,16 @@ QString VideoDownloader::GetFormatFilter(std::uint8_t itag, bool audio)
     return StreamFilterEntries::Entry(itag, audio);
 }
 
+std::vector<QString> VideoDownloader::FilesWritten() const
+{
+    std::vector<QString> files;
+    if (!writtenTarget.isEmpty())
+        files.push_back(writtenTarget);
+    if (!TempPath.isEmpty())
+        files.push_back(TempPath);
+    return files;
+}
+
 void VideoDownloader::OnProgressChanged(const DownloadProgressChangedEventArgs& e)
 {
     emit ProgressChanged(this, e);
@@ -227,21 +258,63 @@ int VideoDownloader::ChooseTargetFile(const StreamChoice& choice)
 
 bool VideoDownloader::PrepareFiles()
 {
-    if (!AudioMode) {
-        TempPath = *TargetPath;
-        return true;
-    }
-    // The empty placeholder keeps the chosen name taken while the stream downloads; the download
-    // goes on without it.
-    QFile(*TargetPath).open(QIODevice::WriteOnly);
     try {
-        TempPath = NewTemporaryFile();
+        ClaimFiles();
     } catch (...) {
-        ShowStartFailure(std::current_exception());
-        DeleteFiles();
+        FailToStart(std::current_exception());
         return false;
     }
     return true;
+}
+
+// Everything about the target is settled before any byte is downloaded. A video is downloaded
+// beside the file it is for, so that the finished download replaces it with one rename and a
+// failed one leaves it as it was; audio is downloaded into the temporary folder and written beside
+// its file by the extraction.
+void VideoDownloader::ClaimFiles()
+{
+    writtenTarget = DownloadTarget::Check(*TargetPath);
+    RequireNoOtherDownloadWrites();
+    if (AudioMode) {
+        MakePlaceholder();
+        TempPath = NewTemporaryFile();
+    } else {
+        TempPath = FromLocalPath(Audio::SiblingFile::Create(LocalPath(writtenTarget)));
+    }
+    download = OwnedFile(TempPath);
+}
+
+void VideoDownloader::RequireNoOtherDownloadWrites() const
+{
+    const std::shared_ptr<DownloadTask> other = ActiveTasks().Writing(writtenTarget);
+    if (!other)
+        return;
+    const VideoDownloader& writer = *other->Downloader;
+    throw std::runtime_error(DownloadTexts::TargetInUse(UserFileName(), writer.title,
+                                                        writer.UserFileName())
+                                 .toStdString());
+}
+
+// The empty placeholder keeps the chosen name taken while the stream downloads. A file already
+// there is left as it is until the audio replaces it; either way, a folder in which the audio
+// could not be written is found out now rather than after the whole download.
+void VideoDownloader::MakePlaceholder()
+{
+    const QByteArray file = QFile::encodeName(writtenTarget);
+    const int descriptor = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        placeholder = OwnedFile(writtenTarget);
+        return;
+    }
+    int errorNumber = errno;
+    if (errorNumber == EEXIST) {
+        const QByteArray folder = QFile::encodeName(QFileInfo(writtenTarget).absolutePath());
+        if (::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0)
+            return;
+        errorNumber = errno;
+    }
+    throw std::runtime_error(DownloadTexts::NoPlaceholder(UserFileName(), SystemReason(errorNumber)).toStdString());
 }
 
 bool VideoDownloader::StartTransfer(const VideoStreamFormat& stream)
@@ -254,26 +327,14 @@ bool VideoDownloader::StartTransfer(const VideoStreamFormat& stream)
         task->AttachWindow(window, Owner());
         window->SetHeader(DownloadTexts::ProgressHeader());
         window->setWindowTitle(DownloadTexts::TitlePrefix() + title);
-        ActiveTasks().push_back(task);
+        ActiveTasks().Add(task);
         StartClient(stream);
     } catch (...) {
-        ShowStartFailure(std::current_exception());
-        DeleteFiles();
-        EndTask();
+        FailToStart(std::current_exception());
         return false;
     }
+    transferStarted = true;
     return true;
-}
-
-void VideoDownloader::ShowStartFailure(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        MessageDisplay::ShowError(std::runtime_error(UserMessage(error).toStdString()), Owner());
-    } catch (...) {
-        MessageDisplay::ShowError(failure, Owner());
-    }
 }
 
 // The client belongs to the application until its completion has been delivered, and its
@@ -314,51 +375,55 @@ void VideoDownloader::OnTransferCompleted(const AsyncCompletedEventArgs& e)
 {
     RemoveFromActiveTasks();
     if (e.Cancelled()) {
-        DeleteFiles();
+        DeleteOwnedFiles();
         EndTask();
         return;
     }
     Client = nullptr;
     // A transfer that broke off or was refused is no download, however many bytes it wrote.
     if (e.Error()) {
-        Tell(ErrorPrefix() + UserMessage(*e.Error()), MessageBoxIcon::Error);
-        DeleteFiles();
-        EndTask();
+        Fail(ErrorPrefix() + UserMessage(*e.Error()), MessageBoxIcon::Error);
         return;
     }
     try {
         FinishTransfer();
     } catch (const std::exception& failure) {
-        Tell(ErrorPrefix() + UserMessage(failure), MessageBoxIcon::None);
+        Fail(ErrorPrefix() + UserMessage(failure), MessageBoxIcon::None);
     }
 }
 
 void VideoDownloader::FinishTransfer()
 {
-    const QFileInfo download(TempPath);
-    if (!download.exists())
+    const QFileInfo downloaded(TempPath);
+    if (!downloaded.exists())
         throw std::runtime_error(DownloadTexts::DownloadGone().toStdString());
-    if (download.size() < SmallestDownload) {
-        Tell(DownloadTexts::TooSmall(UserFileName()), MessageBoxIcon::Error);
-        DeleteTargetInAudioMode();
-        DeleteQuietly(TempPath);
-        EndTask();
+    if (downloaded.size() < SmallestDownload) {
+        Fail(DownloadTexts::TooSmall(UserFileName()), MessageBoxIcon::Error);
         return;
     }
     if (AudioMode) {
-        const ExtractionOutcome outcome = ExtractAudio(TempPath);
-        DeleteQuietly(TempPath);
-        if (!outcome.wroteAudio) {
-            DeleteQuietly(*TargetPath);
-            EndTask();
-            return;
-        }
-        CompleteTask();
-        if (!outcome.warnings.isEmpty())
-            Tell(outcome.warnings.join(QLatin1Char('\n')), MessageBoxIcon::Information);
+        FinishAudio();
         return;
     }
+    Audio::SiblingFile::Replace(LocalPath(TempPath), LocalPath(writtenTarget));
     CompleteTask();
+}
+
+void VideoDownloader::FinishAudio()
+{
+    const ExtractionOutcome outcome = ExtractAudio(TempPath);
+    if (outcome.failure) {
+        Fail(ErrorPrefix() + *outcome.failure + QLatin1Char('\n'), MessageBoxIcon::Error);
+        return;
+    }
+    if (!outcome.wroteAudio) {
+        Fail(DownloadTexts::NoAudio(UserFileName(), outcome.warnings), MessageBoxIcon::Error);
+        return;
+    }
+    download.Delete();
+    CompleteTask();
+    if (!outcome.warnings.isEmpty())
+        Tell(outcome.warnings.join(QLatin1Char('\n')), MessageBoxIcon::Information);
 }
 
 VideoDownloader::ExtractionOutcome VideoDownloader::ExtractAudio(const QString& downloadedFile)
@@ -374,21 +439,17 @@ VideoDownloader::ExtractionOutcome VideoDownloader::ExtractAudio(const QString& 
         }
         extractor.Dispose();
         for (const std::string& warning : extractor.WarningTexts())
-            outcome.warnings << UserText(warning);
+            outcome.warnings << QString::fromStdString(warning);
         outcome.wroteAudio = extractor.HasAudioOutput();
     } catch (const std::exception& failure) {
-        Tell(ErrorPrefix() + UserMessage(failure) + QLatin1Char('\n'), MessageBoxIcon::Error);
-        return outcome;
+        outcome.failure = UserMessage(failure);
     }
-    if (!outcome.wroteAudio)
-        Tell(DownloadTexts::NoAudio(UserFileName(), outcome.warnings), MessageBoxIcon::Error);
     return outcome;
 }
 
 // Whatever the extractor proposes, the audio goes into the file the user chose.
 bool VideoDownloader::ProvideOutputPath(std::string& proposed)
 {
-    DeleteQuietly(*TargetPath);
     proposed = LocalPath(*TargetPath);
     return true;
 }
@@ -400,23 +461,39 @@ void VideoDownloader::CompleteTask()
         window->Complete();
 }
 
-void VideoDownloader::DeleteFiles()
+void VideoDownloader::Fail(const QString& text, MessageBoxIcon icon)
 {
-    DeleteQuietly(TempPath);
-    DeleteTargetInAudioMode();
+    DeleteOwnedFiles();
+    EndTask();
+    if (transferStarted)
+        Tell(text, icon);
+    else
+        MessageDisplay::ShowError(std::runtime_error(text.toStdString()), Owner());
 }
 
-void VideoDownloader::DeleteTargetInAudioMode()
+void VideoDownloader::FailToStart(const std::exception_ptr& failure)
 {
-    if (AudioMode && TargetPath)
-        DeleteQuietly(*TargetPath);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        Fail(UserMessage(error), MessageBoxIcon::Error);
+    } catch (...) {
+        DeleteOwnedFiles();
+        EndTask();
+        MessageDisplay::ShowError(failure, Owner());
+    }
+}
+
+void VideoDownloader::DeleteOwnedFiles()
+{
+    download.Delete();
+    placeholder.Delete();
 }
 
 void VideoDownloader::RemoveFromActiveTasks()
 {
-    const std::shared_ptr<DownloadTask> task = downloadTask.lock();
-    auto& tasks = ActiveTasks();
-    tasks.erase(std::remove(tasks.begin(), tasks.end(), task), tasks.end());
+    if (const std::shared_ptr<DownloadTask> task = downloadTask.lock())
+        ActiveTasks().Remove(task);
 }
 
 void VideoDownloader::EndTask()
@@ -444,21 +521,20 @@ QString VideoDownloader::UserFileName() const
     return QDir::toNativeSeparators(TargetPath.value_or(TempPath));
 }
 
-// The audio code names the files it reads; the temporary download means nothing to the user, so
-// it is named after the file the user chose.
-QString VideoDownloader::UserText(const std::string& text) const
-{
-    QString result = QString::fromStdString(text);
-    if (AudioMode && TargetPath && !TempPath.isEmpty()) {
-        const QString quotedTemp = QLatin1Char('"') + QFileInfo(TempPath).absoluteFilePath() + QLatin1Char('"');
-        result.replace(quotedTemp, DownloadTexts::DownloadFor(UserFileName()));
-    }
-    return result;
-}
-
+// The audio code's errors name the files it reads and writes; the user knows the download by the
+// file it is for, and the target by the name chosen in the dialog.
 QString VideoDownloader::UserMessage(const std::exception& failure) const
 {
-    return UserText(failure.what());
+    const auto* fileError = dynamic_cast<const Audio::AudioFileError*>(&failure);
+    if (!fileError)
+        return QString::fromStdString(failure.what());
+    const QString file = FromLocalPath(fileError->File());
+    QString name = Quoted(QDir::toNativeSeparators(file));
+    if (!TempPath.isEmpty() && DownloadTarget::Place(file) == DownloadTarget::Place(TempPath))
+        name = DownloadTexts::DownloadFor(UserFileName());
+    else if (!writtenTarget.isEmpty() && DownloadTarget::Place(file) == DownloadTarget::Place(writtenTarget))
+        name = Quoted(UserFileName());
+    return QString::fromStdString(fileError->NamingFileAs(name.toStdString()));
 }
 
 } // namespace Quintrel::VideoDownload::Presentation

@@ -5,7 +5,9 @@
 #include "Core/DownloadProgressChangedEventArgs.h"
 #include "Core/VideoInfo.h"
 #include "Host/Platform/MessageBoxIcon.h"
+#include "OwnedFile.h"
 #include "ProgressDetail.h"
+#include "RunningDownloads.h"
 
 #include <QObject>
 #include <QPointer>
@@ -41,7 +43,7 @@ public:
     // One cookie jar for the whole process, made on first use; no transfer is given it.
     static const std::shared_ptr<QNetworkCookieJar>& SharedCookies();
     // The tasks whose transfer runs, in the order they were started.
-    static std::vector<std::shared_ptr<DownloadTask>>& ActiveTasks();
+    static RunningDownloads& ActiveTasks();
     // Lets go of the process-wide state before the application object goes.
     static void ReleaseSharedState();
 
@@ -62,6 +64,8 @@ public:
     void LoadVideoInfo(const QString& address);
     // The save dialog's filter entry of a format code in a mode, or the empty text.
     static QString GetFormatFilter(std::uint8_t itag, bool audio);
+    // The files the running transfer writes: the target behind its links and the download.
+    std::vector<QString> FilesWritten() const;
 
 signals:
     void ProgressChanged(Quintrel::VideoDownload::Presentation::VideoDownloader* sender,
@@ -74,6 +78,7 @@ private:
     struct ExtractionOutcome {
         bool wroteAudio = false;
         QStringList warnings;
+        std::optional<QString> failure;
     };
 
     static QString RewriteToCanonical(const QString& address, QLatin1StringView fragment);
@@ -82,29 +87,39 @@ private:
     // The 1-based filter entry the user confirmed, or 0; sets TargetPath.
     int ChooseTargetFile(const StreamChoice& choice);
     bool PrepareFiles();
+    void ClaimFiles();
+    void RequireNoOtherDownloadWrites() const;
+    void MakePlaceholder();
     bool StartTransfer(const Core::VideoStreamFormat& stream);
     void StartClient(const Core::VideoStreamFormat& stream);
-    void ShowStartFailure(const std::exception_ptr& failure);
 
     void OnTransferProgress(const Core::DownloadProgressChangedEventArgs& e);
     void OnTransferCompleted(const Core::AsyncCompletedEventArgs& e);
     void FinishTransfer();
-    // Shows why when no audio could be written; never throws.
+    void FinishAudio();
+    // Never throws: a failure comes back as the message that tells it.
     ExtractionOutcome ExtractAudio(const QString& downloadedFile);
     bool ProvideOutputPath(std::string& proposed);
     void CompleteTask();
 
-    void DeleteFiles();
-    void DeleteTargetInAudioMode();
+    // The one way a failure is told: the download's files go and its window closes first, so
+    // that the message never stands beside a window or a file that says otherwise.
+    void Fail(const QString& text, Platform::MessageBoxIcon icon);
+    void FailToStart(const std::exception_ptr& failure);
+    void DeleteOwnedFiles();
     void RemoveFromActiveTasks();
     void EndTask();
     void Tell(const QString& text, Platform::MessageBoxIcon icon) const;
     QString ErrorPrefix() const;
     QString UserFileName() const;
-    QString UserText(const std::string& text) const;
     QString UserMessage(const std::exception& failure) const;
 
     std::optional<Core::VideoInfo> service;
+    // The file behind TargetPath's links, which the download writes or replaces.
+    QString writtenTarget;
+    OwnedFile download;
+    OwnedFile placeholder;
+    bool transferStarted = false;
     std::weak_ptr<DownloadTask> downloadTask;
     ProgressDetail progressDetail;
 };

@@ -460,7 +460,11 @@ TEST_F(FlvAudioExtractorTest, DisposalDeletesTheOutputOfAFailedExtraction)
                                                 .Bytes()));
     EXPECT_THROW(extractor.RunExtraction(Accept()), UnsupportedAacStreamError);
     EXPECT_TRUE(extractor.HasAudioOutput());
-    EXPECT_TRUE(std::filesystem::exists(folder.File("video.aac")));
+    // The partial output waits beside the file it is for, never under that file's name.
+    EXPECT_FALSE(std::filesystem::exists(folder.File("video.aac")));
+    const std::vector<std::string> during = folder.FileNames();
+    ASSERT_EQ(during.size(), 2u);
+    EXPECT_TRUE(during[0].rfind("video.aac.", 0) == 0 && Contains(during[0], ".part")) << during[0];
     extractor.Dispose();
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"video.flv"});
     EXPECT_NO_THROW(extractor.Dispose());
@@ -693,3 +697,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, FlvOutputThroughALink,
                                          LinkCase{"MissingTargetIsCreated", false, false},
                                          LinkCase{"MissingTargetStaysMissingAfterAFailure", false, true}),
                          [](const testing::TestParamInfo<LinkCase>& info) { return info.param.name; });
+
+namespace {
+
+// The replacement is written as a new file beside the old one; whoever could read the old file,
+// and no one else, can read the new one.
+TEST_F(FlvAudioExtractorTest, AReplacedFileKeepsItsPermissions)
+{
+    const std::string output = folder.File("video.aac");
+    WriteFileBytes(output, previousContent);
+    ASSERT_EQ(chmod(output.c_str(), 0604), 0);
+    FlvAudioExtractor extractor(WriteSource(AacStream(false)));
+
+    extractor.RunExtraction(Accept());
+    extractor.Dispose();
+
+    EXPECT_EQ(ReadFileBytes(output), AacStreamAsAdts());
+    struct stat status {};
+    ASSERT_EQ(stat(output.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0604u);
+    EXPECT_EQ(folder.FileNames(), (std::vector<std::string>{"video.aac", "video.flv"}));
+}
+
+} // namespace

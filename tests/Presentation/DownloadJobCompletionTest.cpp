@@ -66,13 +66,21 @@ void PrintTo(const DismissedCase& given, std::ostream* out)
 class DownloadJobDismissed : public DownloadJobCompletion, public ::testing::WithParamInterface<DismissedCase> {};
 
 // A download that yields no usable file says why, keeps no file of its own, and closes its window,
-// so that no window offers a file that holds nothing.
+// so that no window offers a file that holds nothing. By the time the message is shown, its files
+// are gone and its window is closed, so that the message is true while it is read.
 TEST_P(DownloadJobDismissed, SaysWhyRemovesItsFilesAndClosesTheWindow)
 {
     const DismissedCase& given = GetParam();
     answers.SaveAs(TargetFile(QStringLiteral("clip")));
+    DownloadRun run;
+    bool windowShownWhenTold = false;
+    QStringList filesWhenTold;
+    answers.WhenMessageShown([&](const ShownMessage&) {
+        windowShownWhenTold = run.window && run.window->isVisible();
+        filesWhenTold = TargetFolderFiles() + TemporaryFiles();
+    });
 
-    const DownloadRun run = Start(QString::fromLatin1(given.videoId), given.audio);
+    run = Start(QString::fromLatin1(given.videoId), given.audio);
 
     ASSERT_TRUE(run.started);
     ASSERT_EQ(run.targetPath, TargetFile(QString::fromLatin1(given.targetName)));
@@ -99,6 +107,8 @@ TEST_P(DownloadJobDismissed, SaysWhyRemovesItsFilesAndClosesTheWindow)
     if (given.mentions) {
         EXPECT_TRUE(message.text.contains(QLatin1String(given.mentions))) << message.text.toStdString();
     }
+    EXPECT_FALSE(windowShownWhenTold) << "the message stood beside the download's window";
+    EXPECT_TRUE(filesWhenTold.isEmpty()) << filesWhenTold.join(u", ").toStdString();
     ExpectDismissed(run);
     EXPECT_TRUE(TargetFolderFiles().isEmpty()) << TargetFolderFiles().join(u", ").toStdString();
     EXPECT_TRUE(TemporaryFiles().isEmpty()) << TemporaryFiles().join(u", ").toStdString();
@@ -139,9 +149,9 @@ TEST_F(DownloadJobCompletion, FourBytesAreAVideo)
     CloseWindow(run);
 }
 
-// The download's data went away before the transfer ended: the user hears so, and nothing more is
-// done to the window, which stays as it was until the user closes it.
-TEST_F(DownloadJobCompletion, DownloadThatIsGoneIsReportedAndTheWindowStays)
+// The download's data went away before the transfer ended: the user hears so, once its window
+// has closed, as for any other failure.
+TEST_F(DownloadJobCompletion, DownloadThatIsGoneIsReportedAfterTheWindowCloses)
 {
     answers.SaveAs(TargetFile(QStringLiteral("clip")));
 
@@ -154,12 +164,7 @@ TEST_F(DownloadJobCompletion, DownloadThatIsGoneIsReportedAndTheWindowStays)
     EXPECT_EQ(message.text, DownloadTexts::ErrorPrefix(QDir::toNativeSeparators(*run.targetPath)) +
                                 DownloadTexts::DownloadGone());
     EXPECT_EQ(message.icon, QMessageBox::NoIcon);
-    ASSERT_FALSE(run.window.isNull());
-    EXPECT_TRUE(run.window->isVisible());
-    EXPECT_FALSE(run.window->IsCompleted());
-    EXPECT_FALSE(IsRunning(run));
-    CloseWindow(run);
-    EXPECT_TRUE(answers.Messages().size() == 1u) << "closing the window said more";
+    ExpectDismissed(run);
     EXPECT_TRUE(TargetFolderFiles().isEmpty());
 }
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -36,12 +37,13 @@ protected:
     }
 };
 
+// The message quotes the address as the user typed it, not the form it was rewritten to.
 TEST_F(DownloadJobStart, AddressOfNoVideoPageIsRefusedBeforeAnyRequest)
 {
     const DownloadRun run = StartAddress(QStringLiteral("https://vimeo.com/watch?v=mp3-cbr"), false);
 
     const ShownMessage message = OnlyMessage();
-    EXPECT_EQ(message.text, DownloadTexts::NotAVideoPage(QStringLiteral("http://vimeo.com/watch?v=mp3-cbr")));
+    EXPECT_EQ(message.text, DownloadTexts::NotAVideoPage(QStringLiteral("https://vimeo.com/watch?v=mp3-cbr")));
     EXPECT_EQ(message.caption, DownloadTexts::NotAVideoPageCaption());
     EXPECT_EQ(message.icon, QMessageBox::Information);
     EXPECT_TRUE(answers.WaitOwners().empty());
@@ -113,21 +115,66 @@ TEST_F(DownloadJobStart, CancelledSaveDialogLeavesNothing)
     EXPECT_TRUE(StreamRequests().isEmpty());
 }
 
-// A link whose folder does not exist: the dialog sees no file there, and the transfer cannot create
-// one through it, whoever runs the test.
-TEST_F(DownloadJobStart, TransferThatCannotStartIsReportedAndCleanedUp)
+TEST_F(DownloadJobStart, EmptyAddressAsksForOneBeforeAnyRequest)
 {
-    const QString target = TargetFile(QStringLiteral("clip.flv"));
-    ASSERT_TRUE(QFile::link(TargetFile(QStringLiteral("no such folder/clip.flv")), target));
+    for (const QString& address : {QString(), QStringLiteral("  \t ")}) {
+        SCOPED_TRACE(address.toStdString());
+        const std::size_t shownBefore = answers.Messages().size();
+
+        const DownloadRun run = StartAddress(address, false);
+
+        ASSERT_EQ(answers.Messages().size(), shownBefore + 1);
+        const ShownMessage message = answers.Messages().back();
+        EXPECT_EQ(message.text, DownloadTexts::NoAddress());
+        EXPECT_EQ(message.caption, DownloadTexts::NoAddressCaption());
+        EXPECT_TRUE(answers.WaitOwners().empty());
+        ExpectNothingLeft(run);
+    }
+    EXPECT_TRUE(service->Log().isEmpty()) << service->Log().join(u'\n').toStdString();
+}
+
+struct UnwritableTargetCase {
+    const char* name;
+    bool audio;
+};
+
+void PrintTo(const UnwritableTargetCase& given, std::ostream* out)
+{
+    *out << given.name;
+}
+
+class DownloadJobUnwritableTarget : public DownloadJobStart,
+                                    public ::testing::WithParamInterface<UnwritableTargetCase> {};
+
+// A link whose folder does not exist: the dialog sees no file there, and nothing can be created
+// through it, whoever runs the test. That is told before anything is downloaded, and the link,
+// which is the user's, stays.
+TEST_P(DownloadJobUnwritableTarget, IsReportedBeforeTheTransferAndKeepsTheLink)
+{
+    const QString target = TargetFile(GetParam().audio ? QStringLiteral("clip.mp3") : QStringLiteral("clip.flv"));
+    const QString behind = TargetFile(QStringLiteral("no such folder/clip"));
+    ASSERT_TRUE(QFile::link(behind, target));
     answers.SaveAs(target);
 
-    const DownloadRun run = Start(QStringLiteral("mp3-cbr"), false);
+    const DownloadRun run = Start(QStringLiteral("mp3-cbr"), GetParam().audio);
 
     const ShownMessage message = OnlyMessage();
     EXPECT_TRUE(message.text.contains(target)) << message.text.toStdString();
+    EXPECT_TRUE(message.text.contains(QLatin1String("No such file or directory"), Qt::CaseInsensitive)) << message.text.toStdString();
     EXPECT_EQ(message.icon, QMessageBox::Critical);
-    ExpectNothingLeft(run);
+    EXPECT_TRUE(StreamRequests().isEmpty());
+    EXPECT_FALSE(run.started);
+    EXPECT_EQ(QFileInfo(target).symLinkTarget(), behind);
+    EXPECT_EQ(TargetFolderFiles(), QStringList{QFileInfo(target).fileName()});
+    EXPECT_TRUE(TemporaryFiles().isEmpty()) << TemporaryFiles().join(u", ").toStdString();
+    ExpectFreed(run);
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, DownloadJobUnwritableTarget,
+                         ::testing::Values(UnwritableTargetCase{"Video", false}, UnwritableTargetCase{"Audio", true}),
+                         [](const ::testing::TestParamInfo<UnwritableTargetCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(DownloadJobStart, AudioDownloadWithoutTemporaryFileIsReportedAndRemovesThePlaceholder)
 {
@@ -150,24 +197,6 @@ TEST_F(DownloadJobStart, AudioDownloadWithoutTemporaryFileIsReportedAndRemovesTh
         EXPECT_TRUE(StreamRequests().isEmpty());
         ExpectNothingLeft(run);
     }
-}
-
-// The empty placeholder only keeps the name taken; a download goes on without it.
-TEST_F(DownloadJobStart, AudioDownloadGoesOnWithoutItsPlaceholder)
-{
-    const QString target = TargetFile(QStringLiteral("tones.mp3"));
-    ASSERT_TRUE(QFile::link(TargetFile(QStringLiteral("no such folder/tones.mp3")), target));
-    answers.SaveAs(target);
-
-    const DownloadRun run = Start(QStringLiteral("mp3-cbr"), true);
-
-    ASSERT_TRUE(run.started);
-    EXPECT_TRUE(answers.Messages().empty());
-    WaitForCompletion(run);
-    ExpectCompleted(run);
-    EXPECT_EQ(FileContent(target), FlvAudioOf(QStringLiteral("mp3-cbr.flv")));
-    EXPECT_TRUE(TemporaryFiles().isEmpty());
-    CloseWindow(run);
 }
 
 } // namespace

@@ -62,7 +62,9 @@ TEST_F(DownloadJobTransfer, VideoDownloadWritesTheStreamAsServed)
     ASSERT_TRUE(run.started);
     const QString target = TargetFile(QStringLiteral("tones.mp4"));
     EXPECT_EQ(run.targetPath, target);
-    EXPECT_EQ(run.tempPath, target) << "a video goes straight into the chosen file";
+    EXPECT_NE(run.tempPath, target) << "the chosen file is replaced only once the download is complete";
+    EXPECT_EQ(QFileInfo(run.tempPath).absolutePath(), QFileInfo(target).absolutePath())
+        << "a video is downloaded beside its file, on the same file system";
     ASSERT_FALSE(run.window.isNull());
     EXPECT_EQ(run.window->windowTitle(), DownloadTexts::TitlePrefix() + QStringLiteral("Tones with MP3 audio at a constant bit rate"));
     EXPECT_EQ(run.window->Header(), DownloadTexts::ProgressHeader());

@@ -113,10 +113,19 @@ void JobDialogAnswers::Watch(const std::shared_ptr<State>& state)
     });
 }
 
+// The save dialog's own question whether to replace a file that is there: the test chose that
+// file, so the answer is yes.
+bool JobDialogAnswers::IsReplaceQuestion(QMessageBox* box)
+{
+    return qobject_cast<QFileDialog*>(box->parentWidget()) && box->button(QMessageBox::Yes);
+}
+
 void JobDialogAnswers::Answer(State& state, QWidget* modal)
 {
     if (auto* dialog = qobject_cast<QFileDialog*>(modal))
         AnswerSaveDialog(state, dialog);
+    else if (auto* box = qobject_cast<QMessageBox*>(modal); box && IsReplaceQuestion(box))
+        Press(box->button(QMessageBox::Yes));
     else if (auto* box = qobject_cast<QMessageBox*>(modal))
         AnswerMessage(state, box);
     else

@@ -35,7 +35,8 @@ struct ShownSaveDialog {
 // Answers the modal dialogs of download jobs as the user would, from inside their event loops,
 // while it lives: each save dialog with the next answer given (a save dialog without one is a
 // failure and is cancelled), the lookup's wait by waiting for it or cancelling it, and every
-// message box by pressing OK once it has been noted.
+// message box by pressing OK once it has been noted. The save dialog's question whether to replace
+// an existing file is answered yes and is not counted among the messages.
 class JobDialogAnswers {
 public:
     JobDialogAnswers();
@@ -75,6 +76,7 @@ private:
 
     static void Watch(const std::shared_ptr<State>& state);
     static void Answer(State& state, QWidget* modal);
+    static bool IsReplaceQuestion(QMessageBox* box);
     static void AnswerSaveDialog(State& state, QFileDialog* dialog);
     static void AnswerMessage(State& state, QMessageBox* box);
     static void AnswerWait(State& state, QWidget* wait);

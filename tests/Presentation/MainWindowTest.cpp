@@ -213,7 +213,7 @@ protected:
 
     void TearDown() override
     {
-        for (const auto& task : std::vector(VideoDownloader::ActiveTasks()))
+        for (const auto& task : VideoDownloader::ActiveTasks().All())
             task->Cancel();
         hold.ResumeAll();
         MainWindowTest::TearDown();
@@ -256,7 +256,8 @@ private:
     {
         ASSERT_TRUE(StartDownload(Find("downloadPanel"), "videoButton", QStringLiteral("https://youtu.be/stream-trickle"),
                                   target));
-        ASSERT_TRUE(WaitForFirstBytes(target));
+        ASSERT_FALSE(VideoDownloader::ActiveTasks().empty());
+        ASSERT_TRUE(WaitForFirstBytes(VideoDownloader::ActiveTasks().back()->Downloader->TempPath));
         ASSERT_TRUE(hold.HoldAll());
     }
 };
@@ -281,8 +282,8 @@ TEST_F(TwoDownloadsRunning, DecliningToCloseKeepsBothRunning)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(VideoDownloader::ActiveTasks().size(), 2u);
     EXPECT_EQ(ProgressWindows(), 2);
-    EXPECT_TRUE(QFileInfo::exists(Target(0)));
-    EXPECT_TRUE(QFileInfo::exists(Target(1)));
+    for (const auto& task : VideoDownloader::ActiveTasks())
+        EXPECT_TRUE(QFileInfo::exists(task->Downloader->TempPath));
 }
 
 TEST_F(TwoDownloadsRunning, ConfirmingTheCloseCancelsBothAndRemovesTheirFiles)

@@ -1,0 +1,42 @@
+#include "AudioFileError.h"
+
+namespace Quintrel::VideoDownload::Audio {
+
+namespace {
+
+std::string Sentence(const std::string& lead, const std::string& name, const std::string& rest)
+{
+    return lead + name + rest;
+}
+
+std::string Quoted(const std::string& file)
+{
+    return "\"" + file + "\"";
+}
+
+} // namespace
+
+AudioFileError::AudioFileError(std::string lead, std::string file, std::string rest)
+    : std::runtime_error(Sentence(lead, Quoted(file), rest)),
+      lead(std::move(lead)),
+      file(std::move(file)),
+      rest(std::move(rest))
+{
+}
+
+const std::string& AudioFileError::File() const
+{
+    return file;
+}
+
+std::string AudioFileError::NamingFileAs(const std::string& name) const
+{
+    return Sentence(lead, name, rest);
+}
+
+AudioFileError AudioFileError::About(const std::string& other) const
+{
+    return AudioFileError(lead, other, rest);
+}
+
+} // namespace Quintrel::VideoDownload::Audio

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <sys/types.h>
+
+namespace Quintrel::VideoDownload::Presentation {
+
+// A file that a download made. It is deleted only while its name still leads to that very file:
+// what has taken its place since (the finished download renamed over it, a file of the user's)
+// is not the download's to delete.
+class OwnedFile {
+public:
+    OwnedFile() = default;
+    // Takes the file that `path` names now as the download's own.
+    explicit OwnedFile(QString path);
+
+    const QString& Path() const;
+    // Deletes the file if it is still the one that was made; a missing file is no failure, and a
+    // failure to delete is not reported.
+    void Delete();
+
+private:
+    bool IsStillOurs() const;
+
+    QString path;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool owned = false;
+};
+
+} // namespace Quintrel::VideoDownload::Presentation
