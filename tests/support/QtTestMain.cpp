@@ -1,3 +1,5 @@
+#include "tests/support/ApplicationStateCheck.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -17,5 +19,6 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VideoDownload"));
     QApplication::setApplicationVersion(QStringLiteral(VIDEODOWNLOAD_VERSION));
+    ApplicationStateCheck::Install();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+// Asks the running application to quit, as the desktop session does when it ends.
+class ApplicationQuit {
+public:
+    // What Run answers when the quit was declined and the application's loop went on.
+    static constexpr int Declined = 7;
+
+    // Runs the application's event loop, asks it to quit from inside and answers the loop's exit
+    // code, or Declined once everything the quit set going has run and the loop still runs.
+    static int Run();
+};
