@@ -12,6 +12,7 @@
 #include "Host/Forms/DesignScaling.h"
 #include "Host/Platform/Application.h"
 #include "Host/Ribbons/Ribbon.h"
+#include "tests/support/ApplicationQuit.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "tests/support/ModalWidgetWatcher.h"
 #include "tests/support/QStringPrinter.h"
@@ -27,7 +28,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -300,15 +300,7 @@ TEST_F(TwoDownloadsRunning, ConfirmingTheCloseCancelsBothAndRemovesTheirFiles)
 TEST_F(TwoDownloadsRunning, QuittingAsksTheSameAndCancelsBothBeforeTheLoopEnds)
 {
     const MessageBoxAnswerer answer(QMessageBox::Yes);
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
-    // Ends the loop should the quit have been swallowed; gone with the test, so that it can end
-    // no later loop.
-    QTimer fallback;
-    fallback.setSingleShot(true);
-    QObject::connect(&fallback, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
-    fallback.start(30'000);
-
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(ApplicationQuit::Run(), 0);
 
     ExpectQuestionWithCount(answer.Texts());
     EXPECT_FALSE(window->isVisible());
