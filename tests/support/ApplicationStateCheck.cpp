@@ -9,7 +9,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -90,6 +89,7 @@ void ApplicationStateCheck::CheckEventLoops()
 {
     QuitCatcher quits;
     QCoreApplication::instance()->installEventFilter(&quits);
+    // Asked for by name: a loop that ends at the first event it runs would leave a quit waiting.
     QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::Quit);
     int code = 0;
     {
@@ -125,8 +125,8 @@ void ApplicationStateCheck::CheckWorkingFolder()
 }
 
 // Settings a test leaves behind would be read by the next one as stored by the user. A file that
-// holds no value reads as no file at all. The state Qt's own file dialog keeps (its history) is put
-// back without a failure: the tests give every dialog its folder.
+// holds no value reads as no file at all. What Qt's own file dialog keeps there (its history) is put
+// back without a failure: it is Qt's, not the program's.
 void ApplicationStateCheck::CheckSettings()
 {
     const SettingsSnapshot after = TakeSettings();

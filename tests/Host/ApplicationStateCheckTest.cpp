@@ -1,0 +1,82 @@
+#include "tests/support/QStringPrinter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QProcess>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Run only as child processes by the test below: each leaves one thing of the application changed.
+TEST(ApplicationLeftover, DISABLED_QuitPending)
+{
+    QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
+}
+
+TEST(ApplicationLeftover, DISABLED_NameChanged)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("SomethingElse"));
+}
+
+TEST(ApplicationLeftover, DISABLED_WorkingFolderChanged)
+{
+    QDir::setCurrent(QDir::rootPath());
+}
+
+TEST(ApplicationLeftover, DISABLED_SettingStored)
+{
+    QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName())
+        .setValue(QStringLiteral("OutputFolder"), QStringLiteral("/media/usb"));
+}
+
+// Runs after each of the above in the same process: it finds the application as it was.
+TEST(ApplicationLeftover, DISABLED_ZTheNextTestFindsItAsItWas)
+{
+    QEventLoop loop;
+    QMetaObject::invokeMethod(&loop, [&loop] { loop.exit(3); }, Qt::QueuedConnection);
+    EXPECT_EQ(loop.exec(), 3);
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("VideoDownload"));
+    EXPECT_FALSE(QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName())
+                     .contains(QStringLiteral("OutputFolder")));
+}
+
+struct LeftoverCase {
+    const char* test;
+    const char* failure;
+};
+
+class ApplicationStateCheckTest : public ::testing::TestWithParam<LeftoverCase> {};
+
+// The test that leaves something changed fails, saying what, and the test after it passes.
+TEST_P(ApplicationStateCheckTest, FailsTheTestThatLeavesItAndPutsItBack)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ApplicationLeftover.DISABLED_%1:ApplicationLeftover.DISABLED_Z*")
+                     .arg(QLatin1String(GetParam().test)),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+
+    EXPECT_NE(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QLatin1String(GetParam().failure))) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  FAILED  ] ApplicationLeftover.DISABLED_%1 ")
+                                    .arg(QLatin1String(GetParam().test))))
+        << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leftovers, ApplicationStateCheckTest,
+                         ::testing::Values(LeftoverCase{"QuitPending", "a quit was left to be delivered"},
+                                           LeftoverCase{"NameChanged", "the application's name was left changed"},
+                                           LeftoverCase{"WorkingFolderChanged", "the working folder was left changed"},
+                                           LeftoverCase{"SettingStored", "settings left changed"}),
+                         [](const ::testing::TestParamInfo<LeftoverCase>& info) { return std::string(info.param.test); });
+
+} // namespace
