@@ -89,7 +89,7 @@ void ApplicationStateCheck::CheckEventLoops()
 {
     QuitCatcher quits;
     QCoreApplication::instance()->installEventFilter(&quits);
-    // Asked for by name: a loop that ends at the first event it runs would leave a quit waiting.
+    // Delivered by name: the probe below can end before a posted quit has reached it.
     QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::Quit);
     int code = 0;
     {
