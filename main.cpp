@@ -1,11 +1,13 @@
 #include "Presentation/MainWindow.h"
 #include "Presentation/VideoDownloadAppContext.h"
 #include "Presentation/VideoDownloader.h"
+#include "Program/CommandLine.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 
 using namespace Quintrel::VideoDownload::Presentation;
+using Quintrel::VideoDownload::CommandLine;
 
 namespace {
 
@@ -23,11 +25,15 @@ int RunMainWindow(QApplication& application)
 
 int main(int argc, char* argv[])
 {
+    // Help, version and usage errors are answered before the application object touches the display.
+    const CommandLine commandLine(CommandLine::FromArgv(argc, argv));
+    if (const std::optional<int> status = commandLine.Answer(stdout, stderr))
+        return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VideoDownload"));
     QApplication::setApplicationVersion(QStringLiteral(VIDEODOWNLOAD_VERSION));
     // Lets the desktop match the windows to the installed menu entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("videodownload"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.videodownload.VideoDownload"));
     const int status = RunMainWindow(application);
     // The downloads' shared state holds Qt objects, which must go before the application object.
     VideoDownloader::ReleaseSharedState();

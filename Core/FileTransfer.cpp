@@ -1,6 +1,8 @@
 #include "FileTransfer.h"
 
 #include "HttpStatus.h"
+#include "ProxyFailure.h"
+#include "RefusedRedirect.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -32,7 +34,8 @@ FileTransfer::FileTransfer(const QString& fileName)
 {
     // Unbuffered: the reply's chunks go to the disk as they are, without another copy.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw TransferException(Translate("The file \"%1\" cannot be created: %2.").arg(fileName, file.errorString()));
+        throw TransferException(Translate("The file \"%1\" cannot be created: %2.").arg(fileName, file.errorString()),
+                                fileName);
 }
 
 FileTransfer::~FileTransfer()
@@ -60,13 +63,26 @@ std::optional<DownloadProgressChangedEventArgs> FileTransfer::WriteAvailable()
         return std::nullopt;
     }
     const QByteArray data = reply->readAll();
-    if (file.write(data) != data.size()) {
+    if (!WriteWhole(data)) {
         writeFailure = file.errorString();
         reply->abort();
         return std::nullopt;
     }
-    bytesWritten += data.size();
     return DownloadProgressChangedEventArgs(bytesWritten, ExpectedLength());
+}
+
+bool FileTransfer::WriteWhole(const QByteArray& data)
+{
+    // A write that stops short (the disk filled, the file size limit was reached) reports no error
+    // of its own; writing the rest again fails with the system's reason for it.
+    for (qint64 offset = 0; offset < data.size();) {
+        const qint64 written = file.write(data.constData() + offset, data.size() - offset);
+        if (written <= 0)
+            return false;
+        offset += written;
+        bytesWritten += written;
+    }
+    return true;
 }
 
 void FileTransfer::Cancel()
@@ -100,7 +116,10 @@ qint64 FileTransfer::ExpectedLength() const
 std::optional<TransferException> FileTransfer::Error() const
 {
     if (writeFailure)
-        return TransferException(Translate("The file \"%1\" could not be written: %2.").arg(fileName, *writeFailure));
+        return TransferException(Translate("The file \"%1\" could not be written: %2.").arg(fileName, *writeFailure),
+                                 fileName);
+    if (const std::optional<RefusedRedirect> redirect = RefusedRedirect::Of(*reply))
+        return RedirectError(*redirect);
     if (HttpStatus::IsFailure(*reply))
         return TransferException(Translate("The server answered with %1.").arg(HttpStatus::Describe(*reply)));
     // Only the request's transfer time-out aborts a reply that nobody cancelled.
@@ -114,9 +133,20 @@ std::optional<TransferException> FileTransfer::Error() const
                                      .arg(ByteCount(bytesWritten), ByteCount(expected)));
     if (closed)
         return TransferException(Translate("The connection was closed after %1 bytes.").arg(ByteCount(bytesWritten)));
+    if (const std::optional<QString> proxyFailure = ProxyFailure::Describe(*reply))
+        return TransferException(*proxyFailure);
     if (reply->error() != QNetworkReply::NoError)
         return TransferException(Translate("The download failed: %1.").arg(reply->errorString()));
     return std::nullopt;
+}
+
+TransferException FileTransfer::RedirectError(const RefusedRedirect& redirect)
+{
+    if (redirect.reason == RefusedRedirect::Reason::TooMany)
+        return TransferException(
+            Translate("The server redirected the download too often (%1 times in a row).").arg(redirect.limit));
+    return TransferException(
+        Translate("The server redirected the download to \"%1\", which is not a web address.").arg(redirect.target));
 }
 
 } // namespace Quintrel::VideoDownload::Core

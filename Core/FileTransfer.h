@@ -12,6 +12,8 @@ class QNetworkReply;
 
 namespace Quintrel::VideoDownload::Core {
 
+class RefusedRedirect;
+
 // One download of a reply's body into a file: the open file, the reply, and what has been written.
 // The owner connects the reply's signals and calls in; this class emits nothing.
 class FileTransfer {
@@ -39,8 +41,11 @@ public:
     AsyncCompletedEventArgs Outcome() const;
 
 private:
+    // Writes all of data or fails with the file's error set; counts what was written.
+    bool WriteWhole(const QByteArray& data);
     qint64 ExpectedLength() const;
     std::optional<TransferException> Error() const;
+    static TransferException RedirectError(const RefusedRedirect& redirect);
 
     QString fileName;
     QFile file;

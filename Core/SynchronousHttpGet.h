@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Host/Framework/CancellationToken.h"
+
 #include <QByteArray>
 #include <QUrl>
 
@@ -11,10 +13,14 @@ namespace Quintrel::VideoDownload::Core {
 // manager and an event loop of its own, so that it runs on any thread and shares nothing.
 class SynchronousHttpGet {
 public:
-    // The body of a 2xx answer of at most maximumSize bytes; redirects are followed and the
-    // system's proxy is used. Throws HttpRequestException on no connection, on no data for the
-    // time-out, on a status outside 2xx and on a larger answer.
-    static QByteArray Body(const QUrl& address, qsizetype maximumSize, std::chrono::milliseconds timeout);
+    // The body of a 2xx answer of at most maximumSize bytes; redirects to web addresses are
+    // followed and the system's proxy is used. Throws HttpRequestException on no connection, on
+    // no data for the time-out, on a refused redirect, on a status outside 2xx and on a larger
+    // answer. A cancel aborts the request at once, closing its connection, and throws
+    // UserCancelException.
+    static QByteArray Body(const QUrl& address, qsizetype maximumSize, std::chrono::milliseconds timeout,
+                           const Framework::Threading::CancellationToken& cancellation =
+                               Framework::Threading::CancellationToken::None());
 };
 
 } // namespace Quintrel::VideoDownload::Core

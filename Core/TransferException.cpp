@@ -2,8 +2,8 @@
 
 namespace Quintrel::VideoDownload::Core {
 
-TransferException::TransferException(const QString& message)
-    : std::runtime_error(message.toStdString())
+TransferException::TransferException(const QString& message, std::optional<QString> fileName)
+    : std::runtime_error(message.toStdString()), fileName(std::move(fileName))
 {
 }
 

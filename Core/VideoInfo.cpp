@@ -3,11 +3,11 @@
 #include "SynchronousHttpGet.h"
 #include "VideoInfoException.h"
 #include "VideoServiceTexts.h"
+#include "VideoTitle.h"
 
 #include "Host/Framework/HttpUtility.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QUrl>
 
 #include <algorithm>
@@ -35,13 +35,6 @@ VideoInfoException EntryError(int number, const char* problem)
     return VideoInfoException(Translate("Entry %1 of the video service's stream list %2.")
                                   .arg(number)
                                   .arg(QCoreApplication::translate("VideoInfo", problem)));
-}
-
-// Control and format characters: nothing a file name should hold, and nothing a reader sees.
-const QRegularExpression& TitleCleanUpPattern()
-{
-    static const QRegularExpression pattern(QStringLiteral("[\\p{Cc}\\p{Cf}]"));
-    return pattern;
 }
 
 // The stream's address, which must be an absolute http or https address: an answer from the
@@ -86,12 +79,12 @@ std::uint8_t FormatCode(const QUrl& address, int number)
 
 } // namespace
 
-VideoInfo VideoInfo::Create(const QString& pageAddress)
+VideoInfo VideoInfo::Create(const QString& pageAddress, const Framework::Threading::CancellationToken& cancellation)
 {
     VideoInfo info;
     info.pageAddress = pageAddress;
     info.ReadVideoId();
-    info.RequestInfo();
+    info.RequestInfo(cancellation);
     info.ReadTitle();
     info.ReadStreamMap();
     return info;
@@ -118,9 +111,10 @@ void VideoInfo::ReadVideoId()
     VideoId = HttpUtility::ParseQuery(address.query(QUrl::FullyEncoded)).Get(Texts::VideoIdKey);
 }
 
-void VideoInfo::RequestInfo()
+void VideoInfo::RequestInfo(const Framework::Threading::CancellationToken& cancellation)
 {
-    infoFields = HttpUtility::ParseQuery(HttpGetText(QUrl::fromEncoded(InfoRequestAddress().toLatin1())));
+    infoFields =
+        HttpUtility::ParseQuery(HttpGetText(QUrl::fromEncoded(InfoRequestAddress().toLatin1()), cancellation));
 }
 
 QString VideoInfo::InfoRequestAddress() const
@@ -131,9 +125,9 @@ QString VideoInfo::InfoRequestAddress() const
     return QString(InfoRequestTemplate).replace(QLatin1String("{0}"), QString::fromLatin1(id));
 }
 
-QString VideoInfo::HttpGetText(const QUrl& address)
+QString VideoInfo::HttpGetText(const QUrl& address, const Framework::Threading::CancellationToken& cancellation)
 {
-    return QString::fromUtf8(SynchronousHttpGet::Body(address, MaximumAnswerSize, InfoRequestTimeout));
+    return QString::fromUtf8(SynchronousHttpGet::Body(address, MaximumAnswerSize, InfoRequestTimeout, cancellation));
 }
 
 void VideoInfo::ReadTitle()
@@ -141,14 +135,7 @@ void VideoInfo::ReadTitle()
     const std::optional<QString> value = infoFields.Get(Texts::TitleKey);
     if (!value)
         throw VideoInfoException(MissingTitleMessage());
-    QString cleaned = *value;
-    cleaned.remove(TitleCleanUpPattern());
-    cleaned.replace(u'/', u'-').replace(u'\\', u'-');
-    cleaned = cleaned.trimmed();
-    // "." and ".." name folders, not files: they go the way of an empty title.
-    if (cleaned.isEmpty() || cleaned == QLatin1String(".") || cleaned == QLatin1String(".."))
-        cleaned = VideoId.value_or(QString());
-    title = cleaned;
+    title = VideoTitle::Clean(*value, VideoId.value_or(QString()));
 }
 
 QString VideoInfo::MissingTitleMessage() const

@@ -2,6 +2,7 @@
 
 #include "VideoStreamFormat.h"
 
+#include "Host/Framework/CancellationToken.h"
 #include "Host/Framework/NameValueCollection.h"
 
 #include <QLatin1StringView>
@@ -20,7 +21,9 @@ class VideoInfo {
 public:
     // Asks the video service about the video of a page address. Throws VideoInfoException or
     // HttpRequestException, each with a sentence for the user, and never returns a partial result.
-    static VideoInfo Create(const QString& pageAddress);
+    // A cancel ends the request at once and throws UserCancelException.
+    static VideoInfo Create(const QString& pageAddress, const Framework::Threading::CancellationToken& cancellation =
+                                                            Framework::Threading::CancellationToken::None());
 
     const QString& PageAddress() const { return pageAddress; }
     // The cleaned-up title, one safe file name; the video id where nothing usable is left.
@@ -39,14 +42,14 @@ private:
     VideoInfo() = default;
 
     void ReadVideoId();
-    void RequestInfo();
+    void RequestInfo(const Framework::Threading::CancellationToken& cancellation);
     void ReadTitle();
     void ReadStreamMap();
     // number: the entry's place in the stream map, counted from 1, for the messages.
     void AddStreamEntry(const QString& entry, int number);
     QString InfoRequestAddress() const;
     QString MissingTitleMessage() const;
-    static QString HttpGetText(const QUrl& address);
+    static QString HttpGetText(const QUrl& address, const Framework::Threading::CancellationToken& cancellation);
 
     std::optional<QString> VideoId;
     Quintrel::Web::NameValueCollection infoFields;

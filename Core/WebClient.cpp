@@ -10,7 +10,7 @@
 namespace Quintrel::VideoDownload::Core {
 
 WebClient::WebClient(QObject* parent)
-    : QObject(parent), manager(std::make_unique<QNetworkAccessManager>())
+    : TransferClient(parent), manager(std::make_unique<QNetworkAccessManager>())
 {
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "AsyncCompletedEventArgs.h"
-#include "DownloadProgressChangedEventArgs.h"
+#include "TransferClient.h"
 
 #include <QNetworkRequest>
-#include <QObject>
 #include <QString>
 #include <QUrl>
 
@@ -21,7 +19,7 @@ class FileTransfer;
 // signals on the thread the client lives on, which needs an event loop. One transfer at a time;
 // the completion comes exactly once per started transfer, always from the event loop (never inside
 // a call of this class), and no signal comes after the client is destroyed.
-class WebClient : public QObject {
+class WebClient : public TransferClient {
     Q_OBJECT
 
 public:
@@ -37,13 +35,8 @@ public:
     // than its length or a time-out comes as the completion's error.
     void DownloadFileAsync(const QUrl& address, const QString& fileName);
     // Stops a running transfer; its completion then reports Cancelled. The partial file stays.
-    void CancelAsync();
-    // True from the start of a transfer until its completion has been delivered.
-    bool IsBusy() const;
-
-signals:
-    void DownloadProgressChanged(const Quintrel::VideoDownload::Core::DownloadProgressChangedEventArgs& e);
-    void DownloadFileCompleted(const Quintrel::VideoDownload::Core::AsyncCompletedEventArgs& e);
+    void CancelAsync() override;
+    bool IsBusy() const override;
 
 protected:
     // The request for an address. This base sends and keeps no cookies, follows redirects that

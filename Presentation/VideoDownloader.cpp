@@ -5,7 +5,9 @@
 #include "DownloadTarget.h"
 #include "DownloadTask.h"
 #include "DownloadTexts.h"
+#include "ProposedFileName.h"
 #include "RunningDownloads.h"
+#include "SaveFolder.h"
 #include "StreamChoice.h"
 #include "StreamFilterEntries.h"
 #include "VideoAddressTexts.h"
@@ -204,8 +206,12 @@ QString VideoDownloader::RewriteToCanonical(const QString& address, QLatin1Strin
 
 void VideoDownloader::LoadVideoInfo(const QString& address)
 {
-    service = WaitDialog::Run([address] { return VideoInfo::Create(address); }, DownloadTexts::WaitCaption(), true,
-                              Owner());
+    // The token ends the request when the user cancels, instead of leaving it to run out.
+    service = WaitDialog::Run(
+        [address](const Framework::Threading::CancellationToken& cancellation) {
+            return VideoInfo::Create(address, cancellation);
+        },
+        DownloadTexts::WaitCaption(), true, Owner());
     title = service->Title();
     if (ModeFormats().empty())
         throw std::runtime_error(DownloadTexts::NoStream().toStdString());
@@ -244,15 +250,18 @@ std::vector<VideoStreamFormat> VideoDownloader::ModeFormats() const
 int VideoDownloader::ChooseTargetFile(const StreamChoice& choice)
 {
     Platform::SaveFileDialog dialog;
-    dialog.SetFileName(title.isEmpty() ? DownloadTexts::DefaultFileName(AudioMode) : title);
     dialog.SetFilter(choice.Filter());
     dialog.SetDefaultExt(AudioMode ? AudioDefaultExtension : VideoDefaultExtension);
     dialog.SetFilterIndex(choice.PreselectedEntry());
+    dialog.SetFileName(ProposedFileName::For(title, service->PageAddress(), DownloadTexts::DefaultFileName(AudioMode),
+                                             dialog.FilterIndexExtension()));
+    dialog.SetInitialDirectory(SaveFolder::Initial());
     dialog.SetAddExtension(true);
     dialog.SetRestoreDirectory(true);
     if (!dialog.ShowDialog(Owner()))
         return 0;
     TargetPath = dialog.FileName();
+    SaveFolder::Remember(*TargetPath);
     return dialog.FilterIndex();
 }
 
@@ -326,7 +335,7 @@ bool VideoDownloader::StartTransfer(const VideoStreamFormat& stream)
         auto* window = new DownloadProgressWindow();
         task->AttachWindow(window, Owner());
         window->SetHeader(DownloadTexts::ProgressHeader());
-        window->setWindowTitle(DownloadTexts::TitlePrefix() + title);
+        window->SetCaption(DownloadTexts::TitlePrefix() + title);
         ActiveTasks().Add(task);
         StartClient(stream);
     } catch (...) {

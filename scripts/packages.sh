@@ -23,6 +23,14 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libvulkan-dev)
+# What packaging/make-deb adds: CPack's Debian generator reads dependencies with dpkg-shlibdeps and
+# finds the programs with file; dpkg-buildflags gives Debian's hardening flags.
+DEB_PACKAGES=(dpkg-dev file)
+# What the tests add to a build: GoogleTest, ffmpeg for the video service's streams and the audio
+# checks, yt-dlp, which the tests run against web servers of their own on 127.0.0.1, the fonts the window tests measure, a D-Bus daemon for a private session bus, and the
+# checkers of the menu entry, the AppStream metadata, the manual pages and the Debian package.
+TEST_PACKAGES=(googletest libgtest-dev ffmpeg yt-dlp fonts-dejavu-core dbus-daemon
+               desktop-file-utils appstream groff-base man-db lintian "${DEB_PACKAGES[@]}")
 
 # Configures (once) and builds the given targets, or everything, in the given folder.
 build_project() {

@@ -2,6 +2,8 @@
 
 #include "ViewCommand.h"
 
+#include "Host/Forms/ExceptionGuard.h"
+
 #include <QAbstractButton>
 
 namespace Quintrel::AppFramework {
@@ -38,8 +40,12 @@ void CommandManager::EndInit()
 
 void CommandManager::Refresh(QAbstractButton* button, const ViewCommand* command)
 {
-    if (!initializing)
-        button->setEnabled(command->CanExecute());
+    if (initializing)
+        return;
+    // A command whose availability cannot be told is shown as an error and not offered.
+    bool canExecute = false;
+    Windows::Forms::ExceptionGuard::Run([&canExecute, command] { canExecute = command->CanExecute(); }, button->window());
+    button->setEnabled(canExecute);
 }
 
 } // namespace Quintrel::AppFramework

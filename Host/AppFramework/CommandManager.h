@@ -9,7 +9,8 @@ namespace Quintrel::AppFramework {
 class ViewCommand;
 
 // Binds buttons to view-model commands: a click runs the command, and the button is enabled only
-// while the command can run. Between BeginInit and EndInit the enabled states are not refreshed.
+// while the command can run (not while its availability test throws, which is shown as an error).
+// Between BeginInit and EndInit the enabled states are not refreshed.
 class CommandManager : public QObject {
     Q_OBJECT
 public:

@@ -28,13 +28,17 @@ bool ViewCommand::CanExecute() const
 
 void ViewCommand::Execute()
 {
-    if (!CanExecute())
-        return;
     using Windows::Forms::ExceptionGuard;
-    if (dispatchMode == CommandDispatchMode::Queued)
-        QMetaObject::invokeMethod(this, [this] { ExceptionGuard::Run(action); }, Qt::QueuedConnection);
-    else
-        ExceptionGuard::Run(action);
+    // The availability test is the view model's code too: what it throws is shown like a failure
+    // of the action, and the command does not run.
+    ExceptionGuard::Run([this] {
+        if (!CanExecute())
+            return;
+        if (dispatchMode == CommandDispatchMode::Queued)
+            QMetaObject::invokeMethod(this, [this] { ExceptionGuard::Run(action); }, Qt::QueuedConnection);
+        else
+            action();
+    });
 }
 
 } // namespace Quintrel::AppFramework

@@ -20,9 +20,10 @@ public:
     ViewCommand(QString name, Action action, Predicate canExecute, CommandDispatchMode dispatchMode, QObject* parent);
 
     QString Name() const;
+    // Passes on what the predicate throws.
     bool CanExecute() const;
-    // Runs the action when the command can run; does nothing otherwise. What the action throws is
-    // shown to the user as an error and goes no further.
+    // Runs the action when the command can run; does nothing otherwise. What the action or the
+    // predicate throws is shown to the user as an error and goes no further.
     void Execute();
 
 signals:

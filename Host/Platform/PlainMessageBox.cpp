@@ -8,9 +8,12 @@ namespace Platform {
 
 QMessageBox::StandardButton PlainMessageBox::Exec(QMessageBox::Icon icon, const QString& caption, const QString& text,
                                                   QMessageBox::StandardButtons buttons, QWidget* owner,
-                                                  const QString& informativeText, const QString& details)
+                                                  const QString& informativeText, const QString& details,
+                                                  QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, caption, text, buttons);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
     box.setTextFormat(Qt::PlainText);
     if (!informativeText.isEmpty()) {
         box.setInformativeText(informativeText);

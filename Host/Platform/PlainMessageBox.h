@@ -9,11 +9,13 @@ namespace Platform {
 // that a service's reason or a file name is never read as markup, placed as DialogOwner says.
 class PlainMessageBox {
 public:
-    // The button the user pressed; NoButton when the box was closed another way.
+    // The button the user pressed; NoButton when the box was closed another way. Without a
+    // default button, the box chooses one.
     static QMessageBox::StandardButton Exec(QMessageBox::Icon icon, const QString& caption, const QString& text,
                                             QMessageBox::StandardButtons buttons, QWidget* owner,
                                             const QString& informativeText = QString(),
-                                            const QString& details = QString());
+                                            const QString& details = QString(),
+                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 };
 
 } // namespace Platform

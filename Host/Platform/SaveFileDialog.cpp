@@ -6,55 +6,17 @@
 #include <QComboBox>
 #include <QDir>
 
-#include <algorithm>
-#include <stdexcept>
-#include <utility>
-
 namespace Platform {
-
-namespace {
-
-// Qt reads the patterns, separated by blanks, from the last parenthesised group, so a description
-// that has parentheses of its own ("MP4 video (720p)") still works, and one that already ends in
-// its patterns ("FLV 480p (*.flv)") is shown as it is.
-QString QtFilterText(const QString& description, const QStringList& patterns)
-{
-    const QString shown = QLatin1Char('(') + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
-    if (description.endsWith(shown))
-        return description;
-    return description + QLatin1Char(' ') + shown;
-}
-
-// "*.mp4" gives "mp4"; "*.*", "*" or "clip*.mp4" give none.
-QString ExtensionOfPattern(const QString& pattern)
-{
-    if (!pattern.startsWith(QStringLiteral("*.")))
-        return QString();
-    const QString extension = pattern.mid(2);
-    if (extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?')))
-        return QString();
-    return extension;
-}
-
-} // namespace
 
 void SaveFileDialog::SetFilter(const QString& value)
 {
-    std::vector<FilterEntry> parsed;
-    if (!value.isEmpty()) {
-        const QStringList parts = value.split(QLatin1Char('|'));
-        if (parts.size() % 2 != 0)
-            throw std::invalid_argument("The file filter \"" + value.toStdString() +
-                                        "\" is not made of description|pattern pairs.");
-        for (qsizetype part = 0; part < parts.size(); part += 2) {
-            QStringList patterns = parts[part + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-            for (QString& pattern : patterns)
-                pattern = pattern.trimmed();
-            parsed.push_back(FilterEntry{parts[part], patterns});
-        }
-    }
+    entries = SaveFileDialogFilter(value);
     filter = value;
-    entries = std::move(parsed);
+}
+
+QString SaveFileDialog::FilterIndexExtension() const
+{
+    return entries.ExtensionOf(InitialEntry(), defaultExt);
 }
 
 bool SaveFileDialog::ShowDialog(QWidget* owner)
@@ -69,11 +31,16 @@ bool SaveFileDialog::ShowDialog(QWidget* owner)
     if (!accepted || dialog.selectedFiles().isEmpty())
         return false;
     fileName = dialog.selectedFiles().constFirst();
-    filterIndex = SelectedEntry(dialog) + 1;
+    filterIndex = dialog.SelectedEntry() + 1;
     return true;
 }
 
-void SaveFileDialog::SetUp(QFileDialog& dialog) const
+int SaveFileDialog::InitialEntry() const
+{
+    return filterIndex >= 1 && filterIndex <= entries.Count() ? filterIndex - 1 : 0;
+}
+
+void SaveFileDialog::SetUp(SaveFileDialogWindow& dialog) const
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -84,12 +51,9 @@ void SaveFileDialog::SetUp(QFileDialog& dialog) const
     if (!initialDirectory.isEmpty())
         dialog.setDirectory(initialDirectory);
 
-    const int count = static_cast<int>(entries.size());
-    const int initialEntry = filterIndex >= 1 && filterIndex <= count ? filterIndex - 1 : 0;
-    if (count > 0) {
-        QStringList qtFilters;
-        for (const FilterEntry& entry : entries)
-            qtFilters.append(QtFilterText(entry.description, entry.patterns));
+    const int initialEntry = InitialEntry();
+    if (entries.Count() > 0) {
+        const QStringList qtFilters = entries.QtFilters();
         dialog.setNameFilters(qtFilters);
         // Selecting by text applies the entry's patterns; the position then tells apart entries
         // that read the same.
@@ -99,37 +63,7 @@ void SaveFileDialog::SetUp(QFileDialog& dialog) const
     }
     if (!fileName.isEmpty())
         dialog.selectFile(fileName);
-
-    // Qt adds the default suffix before it looks for an existing file, so keeping the suffix in
-    // step with the entry makes its overwrite question see the final name.
-    if (addExtension) {
-        dialog.setDefaultSuffix(ExtensionOf(initialEntry));
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [this, fileDialog = &dialog] { fileDialog->setDefaultSuffix(ExtensionOf(SelectedEntry(*fileDialog))); });
-    }
-}
-
-int SaveFileDialog::SelectedEntry(const QFileDialog& dialog) const
-{
-    if (entries.empty())
-        return 0;
-    // Qt's own dialog names its filter box; asking it for the position keeps apart two entries
-    // with the same text, which the selected filter's text cannot.
-    if (const auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
-        return std::max(0, combo->currentIndex());
-    return std::max(0, static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())));
-}
-
-QString SaveFileDialog::ExtensionOf(int entry) const
-{
-    if (entry >= 0 && entry < static_cast<int>(entries.size())) {
-        for (const QString& pattern : entries[static_cast<std::size_t>(entry)].patterns) {
-            const QString extension = ExtensionOfPattern(pattern);
-            if (!extension.isEmpty())
-                return extension;
-        }
-    }
-    return defaultExt;
+    dialog.SetNaming(entries, defaultExt, addExtension);
 }
 
 } // namespace Platform

@@ -1,22 +1,27 @@
 #pragma once
 
+#include "SaveFileDialogFilter.h"
+
 #include <QString>
-#include <QStringList>
 
-#include <vector>
-
-class QFileDialog;
 class QWidget;
 
 namespace Platform {
 
+class SaveFileDialogWindow;
+
 // Asks for the name of a file to save, with the rules programs of the old platform rely on: the
 // filter is "description|pattern|description|pattern" (a pattern may be "*.mp4;*.m4v"), FilterIndex
 // counts from 1 both ways, and with AddExtension a name typed without an extension gets the
-// selected entry's extension, or DefaultExt when that entry has none (such as *.*). An existing
-// file, judged by that final name, is confirmed before it is replaced.
+// selected entry's extension, or DefaultExt when that entry has none (such as *.*); so does a name
+// with a dot ("Vol. 2") unless it ends in the extension of one of the entries. An existing file,
+// judged by that final name, is confirmed before it is replaced.
 class SaveFileDialog {
 public:
+    // The longest file name, in bytes, that the usual Linux file systems take; a longer one is
+    // refused with a word.
+    static constexpr qsizetype LongestName = 255;
+
     QString FileName() const { return fileName; }
     void SetFileName(const QString& value) { fileName = value; }
 
@@ -26,6 +31,9 @@ public:
 
     int FilterIndex() const { return filterIndex; }
     void SetFilterIndex(int value) { filterIndex = value; }
+    // The extension (without the dot) that a name gets in the entry FilterIndex names: that of the
+    // entry, or DefaultExt.
+    QString FilterIndexExtension() const;
 
     // Without the dot.
     QString DefaultExt() const { return defaultExt; }
@@ -51,18 +59,12 @@ public:
     bool ShowDialog(QWidget* owner = nullptr);
 
 private:
-    struct FilterEntry {
-        QString description;
-        QStringList patterns;
-    };
-
-    void SetUp(QFileDialog& dialog) const;
-    int SelectedEntry(const QFileDialog& dialog) const;
-    QString ExtensionOf(int entry) const;
+    int InitialEntry() const;
+    void SetUp(SaveFileDialogWindow& dialog) const;
 
     QString fileName;
     QString filter;
-    std::vector<FilterEntry> entries;
+    SaveFileDialogFilter entries;
     int filterIndex = 1;
     QString defaultExt;
     bool addExtension = true;

@@ -68,6 +68,8 @@ QWidget* Ribbon::CreatePage()
     logoLabel->setObjectName(QStringLiteral("logo"));
     titleLabel->setParent(area);
     titleLabel->setObjectName(QStringLiteral("title"));
+    // A title is text: markup in it is shown as it is written.
+    titleLabel->setTextFormat(Qt::PlainText);
     QFont titleFont = titleLabel->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * TitlePointScale);
     titleFont.setBold(true);

@@ -48,7 +48,9 @@ TaskProgressWindow::TaskProgressWindow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(buttonArea);
 
+    // Header and detail may name what the task works on, which is text, never markup.
     header->setObjectName(QStringLiteral("header"));
+    header->setTextFormat(Qt::PlainText);
     header->setGeometry(HeaderRect);
     QFont headerFont = header->font();
     headerFont.setBold(true);
@@ -60,12 +62,20 @@ TaskProgressWindow::TaskProgressWindow(QWidget* parent)
     progress->setValue(0);
 
     detail->setObjectName(QStringLiteral("detail"));
+    detail->setTextFormat(Qt::PlainText);
     detail->setGeometry(DetailRect);
 
     closeButton->hide();
     connect(cancelButton, &QPushButton::clicked, this, &TaskProgressWindow::CancelIfRunning);
     connect(closeButton, &QPushButton::clicked, this, &TaskProgressWindow::close);
     resize(DesignSize);
+}
+
+void TaskProgressWindow::SetCaption(const QString& text)
+{
+    // Qt takes "[*]" for the place of the window's modified mark and leaves it out; it shows a
+    // doubled one as one.
+    setWindowTitle(QString(text).replace(QLatin1String("[*]"), QLatin1String("[*][*]")));
 }
 
 QString TaskProgressWindow::Header() const

@@ -21,6 +21,9 @@ class TaskProgressWindow : public FormBase {
 public:
     explicit TaskProgressWindow(QWidget* parent = nullptr);
 
+    // Sets the window title to text as it is: a "[*]" in it is shown, not taken for the place of
+    // the window's modified mark.
+    void SetCaption(const QString& text);
     QString Header() const;
     void SetHeader(const QString& header);
     void SetProgress(int percent);

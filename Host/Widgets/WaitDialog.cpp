@@ -14,8 +14,10 @@ void WaitDialog::Wait(const std::shared_ptr<WaitState>& state, const QString& ca
     WaitDisplay display(state, caption, cancellable);
     Platform::DialogOwner(owner).Place(&display);
     startWorker();
-    if (display.exec() != QDialog::Accepted)
+    if (display.exec() != QDialog::Accepted) {
+        state->Cancel();
         throw Framework::ComponentModel::UserCancelException();
+    }
 }
 
 } // namespace Quintrel::Windows::Forms::Widgets

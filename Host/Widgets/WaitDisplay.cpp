@@ -22,6 +22,8 @@ WaitDisplay::WaitDisplay(std::shared_ptr<WaitState> waitState, const QString& ca
 
     auto* captionLabel = new QLabel(caption, this);
     captionLabel->setObjectName(QStringLiteral("caption"));
+    // The caption may hold a video's title, which is text, never markup.
+    captionLabel->setTextFormat(Qt::PlainText);
     captionLabel->setWordWrap(true);
 
     auto* busy = new QProgressBar(this);

@@ -14,13 +14,17 @@ class WaitResult : public WaitState {
     static_assert(!std::is_void_v<R>, "the wait runner hands back the function's result: it needs one");
 
 public:
-    // Worker thread: runs the function and keeps what came of it, value or exception.
+    // Worker thread: runs the function, with the wait's cancellation token when it takes one, and
+    // keeps what came of it, value or exception.
     template <typename F>
     void Compute(F& function)
     {
         std::exception_ptr failure;
         try {
-            value.emplace(function());
+            if constexpr (std::is_invocable_v<F&, const Framework::Threading::CancellationToken&>)
+                value.emplace(function(Cancellation()));
+            else
+                value.emplace(function());
         } catch (...) {
             failure = std::current_exception();
         }

@@ -16,6 +16,11 @@ void WaitState::RethrowError() const
         std::rethrow_exception(error);
 }
 
+void WaitState::Cancel()
+{
+    cancellation.Cancel();
+}
+
 void WaitState::Finish(std::exception_ptr failure)
 {
     const std::lock_guard lock(mutex);

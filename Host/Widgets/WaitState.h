@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Host/Framework/CancellationToken.h"
+
 #include <exception>
 #include <mutex>
 
@@ -18,15 +20,19 @@ public:
     void SetListener(WaitDisplay* display);
     // User-interface thread, once the work is finished: passes the function's exception on, if any.
     void RethrowError() const;
+    // User-interface thread, when the user cancels: tells the work through its token.
+    void Cancel();
 
 protected:
     // Worker thread, once: records the work's end and tells the listening display.
     void Finish(std::exception_ptr error);
+    const Framework::Threading::CancellationToken& Cancellation() const { return cancellation; }
 
 private:
     std::mutex mutex;
     WaitDisplay* listener = nullptr;
     std::exception_ptr error;
+    Framework::Threading::CancellationToken cancellation;
 };
 
 } // namespace Quintrel::Windows::Forms::Widgets

@@ -18,6 +18,10 @@ public:
     QString OutputFolder() const;
     // None clears the stored folder.
     void SetOutputFolder(const std::optional<QString>& value);
+    // The folder of the file last chosen in the save dialog; empty when nothing is stored.
+    QString SaveFolder() const;
+    // None clears the stored folder.
+    void SetSaveFolder(const std::optional<QString>& value);
 
 private:
     Settings();

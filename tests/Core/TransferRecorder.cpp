@@ -5,17 +5,17 @@
 
 namespace Quintrel::VideoDownload::Core {
 
-TransferRecorder::TransferRecorder(WebClient& client)
+TransferRecorder::TransferRecorder(TransferClient& client)
 {
     // Direct, so that a report made on another thread is seen there.
-    connect(&client, &WebClient::DownloadProgressChanged, this, [this](const DownloadProgressChangedEventArgs& e) {
+    connect(&client, &TransferClient::DownloadProgressChanged, this, [this](const DownloadProgressChangedEventArgs& e) {
         CheckThread();
         progressAfterCompletion = progressAfterCompletion || !completions.empty();
         progress.push_back(e);
         if (onProgress)
             onProgress(e);
     }, Qt::DirectConnection);
-    connect(&client, &WebClient::DownloadFileCompleted, this, [this](const AsyncCompletedEventArgs& e) {
+    connect(&client, &TransferClient::DownloadFileCompleted, this, [this](const AsyncCompletedEventArgs& e) {
         CheckThread();
         completions.push_back(e);
         if (onCompletion)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/WebClient.h"
+#include "Core/TransferClient.h"
 
 #include <QObject>
 #include <QThread>
@@ -13,7 +13,7 @@ namespace Quintrel::VideoDownload::Core {
 // Records what a client reports, in order, and whether every report came on the recorder's thread.
 class TransferRecorder : public QObject {
 public:
-    explicit TransferRecorder(WebClient& client);
+    explicit TransferRecorder(TransferClient& client);
 
     // Runs the event loop until a completion has come or the time is up; true when it came.
     bool WaitForCompletion(int timeoutMilliseconds = 20'000);

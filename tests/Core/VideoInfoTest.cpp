@@ -2,6 +2,9 @@
 #include "Core/VideoInfo.h"
 #include "Core/VideoInfoException.h"
 
+#include "Host/Framework/UserCancelException.h"
+
+#include "tests/support/ProcessResources.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/VideoServiceProcess.h"
 
@@ -18,6 +21,9 @@
 namespace Quintrel::VideoDownload::Core {
 namespace {
 
+using Framework::ComponentModel::UserCancelException;
+using Framework::Threading::CancellationToken;
+using Testing::ProcessResources;
 using Testing::VideoServiceProcess;
 
 QString PageOf(const QString& videoId)
@@ -162,7 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
         Failure("FileAddress", "file-address", "points to a \"file:\" address, not to a web address"),
         Failure("FtpAddress", "ftp-address", "points to a \"ftp:\" address"),
         Failure("DataAddress", "data-address", "points to a \"data:\" address"),
-        Failure("UnknownVideo", "no-such-video", "www.youtube.com answered with HTTP status 404 (Not Found)")),
+        Failure("UnknownVideo", "no-such-video", "www.youtube.com answered with HTTP status 404 (Not Found)"),
+        Success("RedirectIsFollowed", "info-redirect", "Tones with MP3 audio at a constant bit rate", {5, 18, 43}),
+        Failure("RedirectToAFileAddressIsRefused", "info-redirect-to-file",
+                "www.youtube.com redirected the request to \"file:///etc/passwd\", which is not a web address."),
+        Failure("EndlessRedirectIsRefused", "info-redirect-loop",
+                "www.youtube.com redirected the request too often (50 times in a row).")),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
 
 TEST_F(VideoInfoLookup, EveryFailureIsAnExceptionOfTheLookup)
@@ -203,15 +214,16 @@ TEST_F(VideoInfoLookup, AddressThatIsNotAbsoluteFailsWithoutARequest)
     EXPECT_TRUE(service.Log().isEmpty());
 }
 
-TEST_F(VideoInfoLookup, NoConnectionFailsWithTheReason)
+TEST_F(VideoInfoLookup, ProxyThatCannotBeReachedIsNamed)
 {
+    // The service is the proxy; once stopped, its port refuses connections.
     service.Stop();
     try {
         VideoInfo::Create(PageOf(QStringLiteral("mp3-cbr")));
         FAIL() << "the lookup succeeded";
     } catch (const HttpRequestException& error) {
-        EXPECT_TRUE(QString::fromStdString(error.what()).startsWith(QStringLiteral("www.youtube.com could not be reached: ")))
-            << error.what();
+        EXPECT_EQ(QString::fromStdString(error.what()),
+                  QStringLiteral("The proxy 127.0.0.1:%1 could not be reached: Connection refused.").arg(service.Address().port()));
     }
 }
 
@@ -224,6 +236,32 @@ TEST_F(VideoInfoLookup, LookupOnAWorkerThreadEndsWhenTheUnansweredConnectionClos
     service.Stop();
     ASSERT_EQ(lookup.wait_for(std::chrono::seconds(30)), std::future_status::ready);
     EXPECT_THROW(lookup.get(), HttpRequestException);
+}
+
+TEST_F(VideoInfoLookup, CancelEndsTheRequestAndItsConnectionAtOnce)
+{
+    const auto port = static_cast<std::uint16_t>(service.Address().port());
+    CancellationToken cancellation;
+    auto lookup = std::async(std::launch::async, [&cancellation] {
+        return VideoInfo::Create(PageOf(QStringLiteral("never-answers")), cancellation);
+    });
+    ASSERT_TRUE(service.WaitForLog(QStringLiteral("video_id=\"never-answers\"")));
+    EXPECT_EQ(ProcessResources::ConnectionsToPort(port), 1);
+
+    cancellation.Cancel();
+
+    // The service still holds its side open: only the lookup can have ended it.
+    ASSERT_EQ(lookup.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    EXPECT_THROW(lookup.get(), UserCancelException);
+    EXPECT_EQ(ProcessResources::ConnectionsToPort(port), 0);
+}
+
+TEST_F(VideoInfoLookup, LookupCancelledBeforeItBeginsSendsNothing)
+{
+    CancellationToken cancellation;
+    cancellation.Cancel();
+    EXPECT_THROW(VideoInfo::Create(PageOf(QStringLiteral("mp3-cbr")), cancellation), UserCancelException);
+    EXPECT_TRUE(service.Log().isEmpty()) << service.Log().join(u'\n').toStdString();
 }
 
 TEST_F(VideoInfoLookup, LookupOnAWorkerThreadGivesTheSameResult)

@@ -1,5 +1,6 @@
 #include "Core/CookieWebClient.h"
 #include "Core/TransferException.h"
+#include "Core/VideoInfo.h"
 
 #include "TransferRecorder.h"
 
@@ -15,7 +16,10 @@
 #include <QTest>
 #include <QThread>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -141,7 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
         StreamCase{"NoLengthEndsWithTheConnection", "&nolength=1", FileAfterwards::Whole, ""},
         StreamCase{"RedirectIsFollowed", "&redirect=1", FileAfterwards::Whole, ""},
         StreamCase{"RedirectToAMissingStream", "&redirect=1&status=404", FileAfterwards::Empty,
-                   "The server answered with HTTP status 404 (Stream Failure)."}),
+                   "The server answered with HTTP status 404 (Stream Failure)."},
+        StreamCase{"RedirectToAFileAddressIsRefused", "&redirect-to=file:///etc/passwd", FileAfterwards::Empty,
+                   "The server redirected the download to \"file:///etc/passwd\", which is not a web address."},
+        StreamCase{"EndlessRedirectIsRefused", "&redirect-loop=1", FileAfterwards::Empty,
+                   "The server redirected the download too often (50 times in a row)."}),
     [](const ::testing::TestParamInfo<StreamCase>& info) { return info.param.name; });
 
 TEST_F(WebClientTransfer, CancelCompletesLaterAsCancelledAndLeavesThePartialFile)
@@ -167,6 +175,50 @@ TEST_F(WebClientTransfer, CancelCompletesLaterAsCancelledAndLeavesThePartialFile
     EXPECT_LT(written, static_cast<qint64>(StreamBytes().size()));
 }
 
+// The streams of the service's answers that redirect where no download may follow, from the lookup
+// to the completion, as a download job fetches them.
+struct RedirectAnswerCase {
+    std::string name;
+    QString videoId;
+    QString error;
+};
+
+class WebClientRedirectAnswer : public WebClientTransfer, public ::testing::WithParamInterface<RedirectAnswerCase> {};
+
+TEST_P(WebClientRedirectAnswer, IsRefusedWithWhatHappened)
+{
+    const std::vector<VideoStreamFormat> formats =
+        VideoInfo::Create(QStringLiteral("http://youtube.com/watch?v=") + GetParam().videoId).Formats();
+    ASSERT_EQ(formats.size(), 1u);
+    client.DownloadFileAsync(QUrl(formats[0].Url()), Target());
+    ASSERT_TRUE(recorder.WaitForCompletion());
+
+    ASSERT_TRUE(recorder.completions.at(0).Error().has_value());
+    EXPECT_EQ(QString::fromStdString(recorder.completions[0].Error()->what()), GetParam().error);
+    EXPECT_TRUE(TargetBytes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, WebClientRedirectAnswer,
+    ::testing::Values(
+        RedirectAnswerCase{"ToAFileAddress", "stream-redirect-to-file",
+                           "The server redirected the download to \"file:///etc/passwd\", which is not a web address."},
+        RedirectAnswerCase{"ToItselfAgainAndAgain", "stream-redirect-loop",
+                           "The server redirected the download too often (50 times in a row)."}),
+    [](const ::testing::TestParamInfo<RedirectAnswerCase>& info) { return info.param.name; });
+
+TEST_F(WebClientTransfer, ProxyThatCannotBeReachedIsNamed)
+{
+    // The service is the proxy; once stopped, its port refuses connections.
+    service.Stop();
+    client.DownloadFileAsync(StreamAddress(), Target());
+    ASSERT_TRUE(recorder.WaitForCompletion());
+
+    ASSERT_TRUE(recorder.completions.at(0).Error().has_value());
+    EXPECT_EQ(QString::fromStdString(recorder.completions[0].Error()->what()),
+              QStringLiteral("The proxy 127.0.0.1:%1 could not be reached: Connection refused.").arg(service.Address().port()));
+}
+
 TEST_F(WebClientTransfer, CancelWithoutTransferDoesNothing)
 {
     client.CancelAsync();
@@ -184,11 +236,58 @@ TEST_F(WebClientTransfer, TargetThatCannotBeCreatedThrowsAndStartsNothing)
         EXPECT_TRUE(QString::fromStdString(error.what()).startsWith(
             QStringLiteral("The file \"%1\" cannot be created: ").arg(target)))
             << error.what();
+        EXPECT_EQ(error.FileName(), target);
     }
     EXPECT_FALSE(client.IsBusy());
     TransferRecorder::DeliverQueued();
     EXPECT_TRUE(recorder.completions.empty());
     EXPECT_TRUE(service.Log().isEmpty());
+}
+
+// While it lives, this process may write files up to a size only, and a write past it fails as a
+// write to a full disk does: the write that reaches the limit stops short without an error, the
+// next one fails with the system's error (EFBIG here, ENOSPC there). SIGXFSZ is ignored meanwhile,
+// so that the process lives on to report it.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = SIG_DFL;
+};
+
+TEST_F(WebClientTransfer, WriteThatStopsShortReportsTheSystemsErrorAndTheFile)
+{
+    // The stream comes in 4 KiB chunks, so the limit falls inside one of them.
+    constexpr qint64 Limit = 10'000;
+    client.DownloadFileAsync(StreamAddress(QStringLiteral("&trickle=5")), Target());
+    {
+        const FileSizeLimit limit(Limit);
+        ASSERT_TRUE(recorder.WaitForCompletion());
+    }
+
+    const AsyncCompletedEventArgs& completion = recorder.completions.at(0);
+    EXPECT_FALSE(completion.Cancelled());
+    ASSERT_TRUE(completion.Error().has_value());
+    EXPECT_EQ(QString::fromStdString(completion.Error()->what()),
+              QStringLiteral("The file \"%1\" could not be written: File too large.").arg(Target()));
+    EXPECT_EQ(completion.Error()->FileName(), Target());
+    EXPECT_EQ(QFileInfo(Target()).size(), Limit);
 }
 
 TEST_F(WebClientTransfer, ExistingFileIsEmptiedAtOnce)

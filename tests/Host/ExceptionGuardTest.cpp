@@ -1,3 +1,4 @@
+#include "Host/AppFramework/CommandManager.h"
 #include "Host/AppFramework/CommandViewModel.h"
 #include "Host/Forms/ExceptionGuard.h"
 #include "Host/Forms/FormBase.h"
@@ -21,8 +22,10 @@ namespace {
 
 using namespace Quintrel::Windows::Forms;
 using Quintrel::AppFramework::CommandDispatchMode;
+using Quintrel::AppFramework::CommandManager;
 using Quintrel::AppFramework::CommandStateUpdateMode;
 using Quintrel::AppFramework::CommandViewModel;
+using Quintrel::AppFramework::ViewCommand;
 using Quintrel::Windows::Forms::Widgets::ClipboardChangedEventArgs;
 using Quintrel::Windows::Forms::Widgets::ClipboardMonitor;
 
@@ -37,6 +40,13 @@ public:
     void Run(std::function<void()> action, CommandDispatchMode dispatch)
     {
         CreateCommand(QStringLiteral("Fail"), std::move(action), nullptr, dispatch, CommandStateUpdateMode(0))->Execute();
+    }
+    // A command whose availability test throws.
+    ViewCommand* Unknowable(CommandDispatchMode dispatch)
+    {
+        return CreateCommand(
+            QStringLiteral("Unknowable"), [] {}, []() -> bool { throw std::runtime_error(Failure); }, dispatch,
+            CommandStateUpdateMode(0));
     }
 };
 
@@ -97,6 +107,17 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          CommandDispatchMode::Queued);
                      EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran; }, boxTimeoutMilliseconds));
+                 },
+                 Failure},
+        Boundary{"CommandAvailability", [] { Commands().Unknowable(CommandDispatchMode(0))->Execute(); }, Failure},
+        Boundary{"QueuedCommandAvailability", [] { Commands().Unknowable(CommandDispatchMode::Queued)->Execute(); },
+                 Failure},
+        Boundary{"BoundButtonRefresh",
+                 [] {
+                     Commands commands;
+                     QPushButton button;
+                     CommandManager manager;
+                     manager.Bind(&button, commands.Unknowable(CommandDispatchMode(0)));
                  },
                  Failure},
         Boundary{"ButtonClick",

@@ -85,6 +85,17 @@ TEST_F(RibbonTest, ShowsTheSelectedTabsHeaderTitleAndLogo)
     EXPECT_EQ(window.Find<QLabel>("title")->text(), QStringLiteral("Renamed"));
 }
 
+// A title is text: markup in it is shown as written.
+TEST_F(RibbonTest, TheTitleIsShownAsPlainText)
+{
+    window.tab->SetTitle(QStringLiteral("<b>Live &amp; Loud"));
+    Show();
+
+    const auto* title = window.Find<QLabel>("title");
+    EXPECT_EQ(title->text(), QStringLiteral("<b>Live &amp; Loud"));
+    EXPECT_EQ(title->textFormat(), Qt::PlainText);
+}
+
 TEST_F(RibbonTest, ChangingATabKeepsTheSelectedTab)
 {
     auto* second = new RibbonTab(window.ribbon);

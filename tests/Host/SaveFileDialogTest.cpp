@@ -5,6 +5,7 @@
 #include "tests/support/WindowLeakCheck.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -25,8 +26,13 @@ namespace {
 
 using Platform::SaveFileDialog;
 
+// Generous: only a dialog that never says anything waits this long.
+constexpr int FailedCaseMilliseconds = 30'000;
+
 const QString videoFilter =
     QStringLiteral("MP4 video (720p)|*.mp4|FLV video (360p)|*.flv|WebM video|*.webm|MPEG-4|*.m4v;*.mp4|All files|*.*");
+// Entries as a download offers them: one extension each, no entry for every file.
+const QString streamFilter = QStringLiteral("MP4 720p (*.mp4)|*.mp4|FLV 480p (*.flv)|*.flv|WebM 360p (*.webm)|*.webm");
 
 // Acts on the save dialog as the user would: picks an entry in the type box, types a name, presses
 // Save or Cancel. Anything unexpected closes the dialog, so a failing case never hangs.
@@ -86,6 +92,12 @@ protected:
     }
 
     QString InFolder(const QString& name) const { return folder.filePath(name); }
+
+    QByteArray Content(const QString& name) const
+    {
+        QFile file(InFolder(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
     void CreateFile(const QString& name, const QByteArray& content)
     {
@@ -188,8 +200,74 @@ INSTANTIATE_TEST_SUITE_P(
         ExtensionCase{"IndexOutOfRangeMeansFirst", videoFilter, 9, -1, true, QStringLiteral("clip"), QStringLiteral("clip.mp4"), 1},
         ExtensionCase{"SameTextToldApartByPosition", QStringLiteral("MP4 video|*.mp4|MP4 video|*.mp4|FLV video|*.flv"), 1, 1,
                       true, QStringLiteral("clip"), QStringLiteral("clip.mp4"), 2},
-        ExtensionCase{"EmptyFilterReportsOne", QString(), 3, -1, true, QStringLiteral("song"), QStringLiteral("song.mp3"), 1}),
+        ExtensionCase{"EmptyFilterReportsOne", QString(), 3, -1, true, QStringLiteral("song"), QStringLiteral("song.mp3"), 1},
+        ExtensionCase{"EmptyFilterKeepsTheDefaultExtension", QString(), 1, -1, true, QStringLiteral("song.mp3"),
+                      QStringLiteral("song.mp3"), 1},
+        // A dot that ends no extension of the dialog's entries is part of the name.
+        ExtensionCase{"NumberAfterADot", streamFilter, 1, -1, true, QStringLiteral("Vol. 2"), QStringLiteral("Vol. 2.mp4"), 1},
+        ExtensionCase{"AbbreviationWithADot", streamFilter, 2, -1, true, QStringLiteral("Mr. Bean at the beach"),
+                      QStringLiteral("Mr. Bean at the beach.flv"), 2},
+        ExtensionCase{"VersionNumber", streamFilter, 1, 2, true, QStringLiteral("Release 2.5 trailer"),
+                      QStringLiteral("Release 2.5 trailer.webm"), 3},
+        ExtensionCase{"ExtensionNoEntryStandsFor", streamFilter, 1, -1, true, QStringLiteral("clip.avi"),
+                      QStringLiteral("clip.avi.mp4"), 1},
+        ExtensionCase{"ExtensionOfAnotherEntryKept", streamFilter, 1, -1, true, QStringLiteral("clip.webm"),
+                      QStringLiteral("clip.webm"), 1},
+        ExtensionCase{"ExtensionInCapitalsKept", streamFilter, 2, -1, true, QStringLiteral("CLIP.FLV"),
+                      QStringLiteral("CLIP.FLV"), 2},
+        ExtensionCase{"DottedNameWithoutAddExtension", streamFilter, 1, -1, false, QStringLiteral("Vol. 2"),
+                      QStringLiteral("Vol. 2"), 1}),
     [](const ::testing::TestParamInfo<ExtensionCase>& info) { return std::string(info.param.name); });
+
+struct EntryChangeCase {
+    const char* name;
+    QString proposed;
+    int selectedEntry;
+    QString shownAfterChange;
+    QString expectedFile;
+};
+
+void PrintTo(const EntryChangeCase& given, std::ostream* out)
+{
+    *out << given.name;
+}
+
+class SaveFileDialogEntryChangeTest : public SaveFileDialogTest,
+                                      public ::testing::WithParamInterface<EntryChangeCase> {};
+
+// Choosing another entry moves an extension of the entries along and leaves every other name as
+// it is, for the extension to be added when it is saved.
+TEST_P(SaveFileDialogEntryChangeTest, TheNameFollowsTheEntry)
+{
+    const EntryChangeCase& given = GetParam();
+    dialog.SetFilter(streamFilter);
+    dialog.SetFileName(given.proposed);
+    QString shown;
+    WhenDialogShown([&shown, &given](QFileDialog* fileDialog) {
+        SelectEntry(fileDialog, given.selectedEntry);
+        shown = fileDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
+    });
+
+    ASSERT_TRUE(dialog.ShowDialog(nullptr));
+
+    EXPECT_EQ(shown, given.shownAfterChange);
+    EXPECT_EQ(dialog.FileName(), InFolder(given.expectedFile));
+    EXPECT_EQ(dialog.FilterIndex(), given.selectedEntry + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveFileDialogEntryChangeTest,
+    ::testing::Values(
+        EntryChangeCase{"ExtensionOfAnEntry", QStringLiteral("clip.mp4"), 1, QStringLiteral("clip.flv"),
+                        QStringLiteral("clip.flv")},
+        EntryChangeCase{"TitleWithDotsAndExtension", QStringLiteral("Mr. Bean at the beach.mp4"), 2,
+                        QStringLiteral("Mr. Bean at the beach.webm"), QStringLiteral("Mr. Bean at the beach.webm")},
+        EntryChangeCase{"NumberAfterADot", QStringLiteral("Vol. 2"), 1, QStringLiteral("Vol. 2"),
+                        QStringLiteral("Vol. 2.flv")},
+        EntryChangeCase{"VersionNumber", QStringLiteral("Release 2.5 trailer"), 2, QStringLiteral("Release 2.5 trailer"),
+                        QStringLiteral("Release 2.5 trailer.webm")}),
+    [](const ::testing::TestParamInfo<EntryChangeCase>& info) { return std::string(info.param.name); });
 
 // The question must name the file that would really be replaced: the typed name plus the extension.
 class SaveFileDialogOverwriteTest : public SaveFileDialogTest {
@@ -249,6 +327,65 @@ TEST_F(SaveFileDialogOverwriteTest, ConfirmedQuestionAcceptsTheFile)
 
     EXPECT_TRUE(questionText.contains(QStringLiteral("song.mp3"))) << questionText.toStdString();
     EXPECT_EQ(dialog.FileName(), InFolder(QStringLiteral("song.mp3")));
+}
+
+// A name is text: markup in it is shown as typed, and No is what Enter answers.
+TEST_F(SaveFileDialogOverwriteTest, QuestionShowsTheNameAsPlainText)
+{
+    CreateFile(QStringLiteral("<b>Live &amp; Loud.mp3"), "ID3 live");
+    Qt::TextFormat format = Qt::RichText;
+    QMessageBox::StandardButton enterAnswers = QMessageBox::Yes;
+    WhenDialogShown([&](QFileDialog* fileDialog) {
+        TypeName(fileDialog, QStringLiteral("<b>Live &amp; Loud"));
+        ModalWidgetWatcher::WhenShown([&, fileDialog](QWidget* modal) {
+            auto* question = qobject_cast<QMessageBox*>(modal);
+            if (!question) {
+                ADD_FAILURE() << "no overwrite question";
+                modal->close();
+                fileDialog->reject();
+                return;
+            }
+            questionText = question->text();
+            format = question->textFormat();
+            enterAnswers = question->standardButton(question->defaultButton());
+            QTest::mouseClick(question->button(QMessageBox::No), Qt::LeftButton);
+            QMetaObject::invokeMethod(fileDialog, "reject", Qt::QueuedConnection);
+        });
+        QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
+    });
+
+    EXPECT_FALSE(dialog.ShowDialog(nullptr));
+
+    EXPECT_TRUE(questionText.contains(QStringLiteral("<b>Live &amp; Loud.mp3"))) << questionText.toStdString();
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(enterAnswers, QMessageBox::No);
+    EXPECT_EQ(Content(QStringLiteral("<b>Live &amp; Loud.mp3")), QByteArray("ID3 live"));
+}
+
+// A name with a dot is asked about under the name it is saved as.
+TEST_F(SaveFileDialogOverwriteTest, QuestionNamesTheDottedNameWithItsExtension)
+{
+    CreateFile(QStringLiteral("Vol. 2.mp3"), "ID3 volume two");
+    WhenDialogShown([this](QFileDialog* fileDialog) {
+        TypeName(fileDialog, QStringLiteral("Vol. 2"));
+        ModalWidgetWatcher::WhenShown([this, fileDialog](QWidget* modal) {
+            auto* question = qobject_cast<QMessageBox*>(modal);
+            if (!question || !question->button(QMessageBox::Yes)) {
+                ADD_FAILURE() << "no overwrite question";
+                modal->close();
+                fileDialog->reject();
+                return;
+            }
+            questionText = question->text();
+            QTest::mouseClick(question->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
+    });
+
+    EXPECT_TRUE(dialog.ShowDialog(nullptr));
+
+    EXPECT_TRUE(questionText.contains(QStringLiteral("Vol. 2.mp3"))) << questionText.toStdString();
+    EXPECT_EQ(dialog.FileName(), InFolder(QStringLiteral("Vol. 2.mp3")));
 }
 
 TEST_F(SaveFileDialogOverwriteTest, NoQuestionWhenOverwritePromptIsOff)
@@ -326,6 +463,46 @@ TEST_F(SaveFileDialogTest, NameInAFolderThatDoesNotExistIsRefusedInsideTheDialog
     EXPECT_TRUE(refusal.contains(InFolder(QStringLiteral("AC")))) << refusal.toStdString();
     EXPECT_TRUE(openAfterRefusal);
     EXPECT_EQ(dialog.FileName(), InFolder(QStringLiteral("AC-DC - Thunderstruck (Live).mp4")));
+}
+
+// A name the file system cannot take is refused with a word, and the dialog stays open for
+// another; its extension counts too.
+TEST_F(SaveFileDialogTest, NameTooLongForTheFileSystemIsRefusedInsideTheDialog)
+{
+    dialog.SetFilter(QStringLiteral("WebM 360p|*.webm"));
+    // 251 bytes, 256 with ".webm".
+    const QString tooLong = QString(251, QChar(u'a'));
+    QString refusal;
+    bool openAfterRefusal = false;
+    WhenDialogShown([&](QFileDialog* fileDialog) {
+        TypeName(fileDialog, tooLong);
+        // A dialog that refuses without a word would wait for ever; this ends it with the test
+        // failing instead.
+        QTimer::singleShot(FailedCaseMilliseconds, fileDialog, &QFileDialog::reject);
+        ModalWidgetWatcher::WhenShown([&, fileDialog](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) {
+                ADD_FAILURE() << "no message about the long name";
+                modal->close();
+                fileDialog->reject();
+                return;
+            }
+            refusal = box->text();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            QTimer::singleShot(50, fileDialog, [&, fileDialog] {
+                openAfterRefusal = fileDialog->isVisible();
+                TypeName(fileDialog, tooLong.left(245));
+                QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
+            });
+        });
+        QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
+    });
+
+    EXPECT_TRUE(dialog.ShowDialog(nullptr));
+
+    EXPECT_TRUE(refusal.contains(QStringLiteral("too long"))) << refusal.toStdString();
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(dialog.FileName(), InFolder(tooLong.left(245) + QStringLiteral(".webm")));
 }
 
 TEST(SaveFileDialogFilter, TextThatIsNotPairsIsRefused)

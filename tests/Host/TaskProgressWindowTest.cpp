@@ -8,6 +8,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+
+#include <ostream>
+#include <utility>
 
 namespace {
 
@@ -176,6 +180,59 @@ TEST_F(TaskProgressWindowTest, TheSubclassButtonsFitTheBottomRowWithoutCoveringA
     }
     for (QPushButton* button : window->own)
         EXPECT_GT(button->y(), window->Find<QLabel>("detail")->geometry().bottom()) << "own buttons below the detail line";
+}
+
+struct CaptionCase {
+    const char* name;
+    QString caption;
+    bool modified;
+};
+
+void PrintTo(const CaptionCase& given, std::ostream* out)
+{
+    *out << given.name;
+}
+
+class TaskWindowCaption : public TaskProgressWindowTest, public ::testing::WithParamInterface<CaptionCase> {};
+
+// What the title bar shows is the caption as written: Qt would leave out a "[*]", the place of
+// its modified mark.
+TEST_P(TaskWindowCaption, TheTitleBarShowsTheCaptionAsWritten)
+{
+    const CaptionCase& given = GetParam();
+    Open();
+    window->setWindowModified(given.modified);
+
+    window->SetCaption(given.caption);
+
+    EXPECT_EQ(window->windowHandle()->title(), given.caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, TaskWindowCaption,
+    ::testing::Values(CaptionCase{"Plain", QStringLiteral("Download: Vol. 2"), false},
+                      CaptionCase{"ModifiedMark", QStringLiteral("Download: Best of [*] 1999"), false},
+                      CaptionCase{"ModifiedMarkOfAModifiedWindow", QStringLiteral("Download: Best of [*] 1999"), true},
+                      CaptionCase{"TwoMarks", QStringLiteral("Download: [*][*] and [*]"), false}),
+    [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
+
+// Header and detail can name what the task works on: markup in them is shown as written.
+TEST_F(TaskProgressWindowTest, HeaderAndDetailAreShownAsPlainText)
+{
+    Open();
+    const QString header = QStringLiteral("<b>Live &amp; Loud");
+    const QString detail = QStringLiteral("<i>1.5 MB</i> of <a href=\"x\">3 MB</a>");
+
+    window->SetHeader(header);
+    window->SetDetail(detail);
+
+    for (const auto& [name, text] : {std::pair{"header", header}, std::pair{"detail", detail}}) {
+        SCOPED_TRACE(name);
+        const auto* label = window->Find<QLabel>(name);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), text);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    }
 }
 
 } // namespace

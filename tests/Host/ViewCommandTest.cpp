@@ -1,11 +1,17 @@
 #include "Host/AppFramework/CommandViewModel.h"
 #include "Host/AppFramework/CommandManager.h"
 
+#include "tests/support/ModalDialogDriver.h"
+
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -14,6 +20,19 @@ using Quintrel::AppFramework::CommandManager;
 
 class CountingViewModel : public CommandViewModel {
 public:
+    // A command whose availability test fails while failing is set.
+    ViewCommand* MakeFallible()
+    {
+        return CreateCommand(
+            QStringLiteral("Count"), [this] { ++runs; },
+            [this] {
+                if (failing)
+                    throw std::runtime_error("The output folder cannot be read.");
+                return enabled;
+            },
+            CommandDispatchMode::Direct, CommandStateUpdateMode::OnPropertyChanged);
+    }
+
     ViewCommand* Make(CommandDispatchMode dispatch, CommandStateUpdateMode update)
     {
         return CreateCommand(QStringLiteral("Count"), [this] { ++runs; }, [this] { return enabled; }, dispatch, update);
@@ -22,6 +41,7 @@ public:
 
     int runs = 0;
     bool enabled = true;
+    bool failing = false;
 };
 
 TEST(ViewCommand, DirectCommandRunsInsideExecuteOnlyWhenItCan)
@@ -83,6 +103,44 @@ TEST(ViewCommand, PropertyChangesRefreshBoundButtons)
     EXPECT_FALSE(button.isEnabled()) << "no refresh while initialising";
     manager.EndInit();
     EXPECT_TRUE(button.isEnabled());
+}
+
+// A command whose availability cannot be told is not run and not offered, and the user hears why
+// each time it is asked.
+TEST(ViewCommand, AvailabilityThatThrowsNeitherRunsNorOffersTheCommand)
+{
+    CountingViewModel viewModel;
+    ViewCommand* command = viewModel.MakeFallible();
+    QPushButton button;
+    CommandManager manager;
+    manager.Bind(&button, command);
+    int shown = 0;
+    auto answer = [&shown](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("The output folder cannot be read."));
+        ++shown;
+        QMetaObject::invokeMethod(box->button(QMessageBox::Ok), &QAbstractButton::click, Qt::QueuedConnection);
+    };
+
+    viewModel.failing = true;
+    {
+        ModalDialogDriver driver(answer);
+        viewModel.SetEnabled(false);
+    }
+    EXPECT_FALSE(button.isEnabled());
+    {
+        ModalDialogDriver driver(answer);
+        command->Execute();
+    }
+    EXPECT_EQ(viewModel.runs, 0);
+    EXPECT_EQ(shown, 2);
+
+    viewModel.failing = false;
+    viewModel.SetEnabled(true);
+    EXPECT_TRUE(button.isEnabled());
+    button.click();
+    EXPECT_EQ(viewModel.runs, 1);
 }
 
 } // namespace

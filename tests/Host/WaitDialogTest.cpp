@@ -1,23 +1,34 @@
 #include "Host/Widgets/WaitDialog.h"
 
+#include "Host/Framework/CancellationToken.h"
 #include "Host/Framework/UserCancelException.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "tests/support/DialogOwnerProbe.h"
+#include "tests/support/ProcessResources.h"
 #include "tests/support/WindowLeakCheck.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace {
 
 using Quintrel::Framework::ComponentModel::UserCancelException;
+using Quintrel::Framework::Threading::CancellationToken;
+using Quintrel::VideoDownload::Testing::ProcessResources;
 using Quintrel::Windows::Forms::Widgets::WaitDialog;
 
 const QString Caption = QStringLiteral("Looking up the video…");
@@ -135,6 +146,69 @@ TEST_F(WaitDialogTest, CancelThrowsAtOnceAndTheWorkersLateResultIsDroppedSafely)
     QCoreApplication::processEvents();
 }
 
+// Work that runs until its token says the wait was cancelled, then takes a moment to wind down.
+// It notes the thread it ran on, and when it ended.
+struct WorkUntilCancelled {
+    std::shared_ptr<std::atomic<int>> ended;
+    std::shared_ptr<std::vector<long>> threads;
+    std::shared_ptr<std::mutex> mutex;
+    int operator()(const CancellationToken& cancellation) const
+    {
+        {
+            const std::lock_guard lock(*mutex);
+            threads->push_back(ProcessResources::CurrentThreadId());
+        }
+        while (!cancellation.IsCancellationRequested())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ++*ended;
+        return 1;
+    }
+};
+
+TEST_F(WaitDialogTest, CancelTellsTheWorkAndItsThreadEndsWithIt)
+{
+    const WorkUntilCancelled work{std::make_shared<std::atomic<int>>(0), std::make_shared<std::vector<long>>(),
+                                  std::make_shared<std::mutex>()};
+    constexpr int Cancels = 4;
+    for (int round = 0; round < Cancels; ++round) {
+        ModalDialogDriver cancel(ClickCancel);
+        EXPECT_THROW(WaitDialog::Run(work, Caption, true), UserCancelException);
+    }
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return work.ended->load() == Cancels; }, 20'000))
+        << work.ended->load() << " of " << Cancels << " cancelled works ended";
+    // Not one thread kept for later, idle: a wait that is over leaves nothing running.
+    const auto anyThreadLeft = [&] {
+        const std::lock_guard lock(*work.mutex);
+        return std::any_of(work.threads->begin(), work.threads->end(), ProcessResources::ThreadExists);
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !anyThreadLeft(); }, 20'000)) << "a worker thread outlived its work";
+}
+
+TEST_F(WaitDialogTest, WorkThatFinishesGetsATokenNobodyCancelled)
+{
+    EXPECT_FALSE(WaitDialog::Run([](const CancellationToken& cancellation) { return cancellation.IsCancellationRequested(); },
+                                 Caption, true));
+}
+
+TEST_F(WaitDialogTest, CaptionIsPlainTextEvenWhenItLooksLikeMarkup)
+{
+    const QString title = QStringLiteral("Looking up <b>Live &amp; Loud</b>…");
+    auto gate = std::make_shared<Gate>();
+    QString shown;
+    ModalDialogDriver check([&shown, gate](QWidget* display) {
+        auto* caption = display->findChild<QLabel*>(QStringLiteral("caption"));
+        if (caption != nullptr)
+            shown = QAccessible::queryAccessibleInterface(caption)->text(QAccessible::Name);
+        gate->Open();
+    });
+
+    WaitDialog::Run([gate] { gate->Wait(); return 0; }, title, true);
+
+    EXPECT_EQ(shown, title);
+}
+
 TEST_F(WaitDialogTest, ClosingTheDisplayCountsAsCancelWhenCancellable)
 {
     auto gate = std::make_shared<Gate>();
@@ -160,15 +234,38 @@ TEST_F(WaitDialogTest, ClosingTheDisplayIsRefusedWhenNotCancellable)
     EXPECT_TRUE(refuse.Found());
 }
 
-// Run only as a child process by the next test: the process ends while one worker is still
-// blocked and another finishes during the shutdown.
+std::atomic<bool> windingDownEnded{false};
+
+// Run only as a child process by the next test: the process ends while one cancelled worker still
+// winds down and another is released only as the test ends. At the exit, after the application
+// object has gone, the one that winds down must have ended.
 TEST(WaitDialogExit, DISABLED_ChildCancelsAndExitsWhileWorkersRun)
 {
-    auto stuck = std::make_shared<Gate>();
-    auto late = std::make_shared<Gate>();
-    for (const auto& gate : {stuck, late}) {
+    std::atexit([] {
+        if (!windingDownEnded.load()) {
+            std::fputs("a cancelled worker outlived the application object\n", stdout);
+            std::fflush(stdout);
+            std::_Exit(3);
+        }
+    });
+    {
         ModalDialogDriver cancel(ClickCancel);
-        EXPECT_THROW(WaitDialog::Run([gate] { gate->Wait(); return QStringLiteral("late"); }, Caption, true),
+        EXPECT_THROW(WaitDialog::Run(
+                         [](const CancellationToken& cancellation) {
+                             while (!cancellation.IsCancellationRequested())
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                             // Longer than the rest of the process takes to end.
+                             std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                             windingDownEnded.store(true);
+                             return QStringLiteral("late");
+                         },
+                         Caption, true),
+                     UserCancelException);
+    }
+    auto late = std::make_shared<Gate>();
+    {
+        ModalDialogDriver cancel(ClickCancel);
+        EXPECT_THROW(WaitDialog::Run([late] { late->Wait(); return QStringLiteral("late"); }, Caption, true),
                      UserCancelException);
     }
     late->Open();

@@ -206,15 +206,21 @@ TEST_F(DownloadJobTarget, AFileThatADownloadWritesIsRefusedToAnother)
     ASSERT_TRUE(running.started);
     const QString link = TargetFile(QStringLiteral("link.flv"));
     ASSERT_TRUE(QFile::link(QFileInfo(target).fileName(), link));
+    // The dialog gives a typed name its entry's extension, so a name with another one (the audio
+    // dialog's .mp3 against clip.flv, or the temporary .part file) is reached through a link.
+    const QString audioLink = TargetFile(QStringLiteral("link.mp3"));
+    ASSERT_TRUE(QFile::link(QFileInfo(target).fileName(), audioLink));
+    const QString temporaryLink = TargetFile(QStringLiteral("part-link.flv"));
+    ASSERT_TRUE(QFile::link(running.tempPath, temporaryLink));
 
     const struct {
         const char* name;
         QString chosen;
         bool audio;
     } attempts[] = {{"same file", target, false},
-                    {"same file in audio mode", TargetFile(QStringLiteral("clip.flv")), true},
+                    {"a link to it in audio mode", audioLink, true},
                     {"a link to it", link, false},
-                    {"its temporary file", running.tempPath, false}};
+                    {"a link to its temporary file", temporaryLink, false}};
     for (const auto& attempt : attempts) {
         SCOPED_TRACE(attempt.name);
         answers.SaveAs(attempt.chosen);

@@ -140,7 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AudioCase{"Mp3ConstantBitRate", "mp3-cbr", "tones", "tones.mp3", "mp3-cbr.flv"},
                       AudioCase{"Mp3VariableBitRate", "mp3-vbr", "tones", "tones.mp3", "mp3-vbr.flv"},
                       AudioCase{"Aac", "aac", "tones", "tones.aac", "aac.flv"},
-                      AudioCase{"AacUnderAnotherExtension", "aac", "tones.mp3", "tones.mp3", "aac.flv"}),
+                      // The dialog offers an MP3 entry too, so the typed extension is one of its own.
+                      AudioCase{"AacUnderAnotherExtension", "formats-18-34-5", "tones.mp3", "tones.mp3", "aac.flv"},
+                      // An extension none of the entries stands for is part of the name.
+                      AudioCase{"AacUnderAnExtensionNotOffered", "aac", "tones.mp3", "tones.mp3.aac", "aac.flv"}),
     [](const ::testing::TestParamInfo<AudioCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DownloadJobTransfer, TwoDownloadsRunAtOnceInWindowsOfTheirOwn)

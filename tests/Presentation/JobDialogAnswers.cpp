@@ -10,12 +10,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace Quintrel::VideoDownload::Testing {
 
 namespace {
+
+// Generous: only a dialog that refuses without a word stays open this long.
+constexpr int StuckDialogMilliseconds = 60'000;
 
 QComboBox* TypeBox(QFileDialog* dialog)
 {
@@ -32,6 +36,7 @@ ShownSaveDialog Look(QFileDialog* dialog)
     }
     if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         shown.proposedName = name->text();
+    shown.folder = dialog->directory().absolutePath();
     shown.owner = OwnerWindowOf(dialog);
     return shown;
 }
@@ -69,7 +74,12 @@ JobDialogAnswers::~JobDialogAnswers()
 
 void JobDialogAnswers::SaveAs(const QString& name, int entry)
 {
-    state->saveAnswers.push_back(SaveAnswer{true, name, entry});
+    state->saveAnswers.push_back(SaveAnswer{true, false, name, entry});
+}
+
+void JobDialogAnswers::SaveProposedName()
+{
+    state->saveAnswers.push_back(SaveAnswer{true, true, QString(), -1});
 }
 
 void JobDialogAnswers::CancelSave()
@@ -117,7 +127,7 @@ void JobDialogAnswers::Watch(const std::shared_ptr<State>& state)
 // file, so the answer is yes.
 bool JobDialogAnswers::IsReplaceQuestion(QMessageBox* box)
 {
-    return qobject_cast<QFileDialog*>(box->parentWidget()) && box->button(QMessageBox::Yes);
+    return qobject_cast<QFileDialog*>(OwnerWindowOf(box)) && box->button(QMessageBox::Yes);
 }
 
 void JobDialogAnswers::Answer(State& state, QWidget* modal)
@@ -154,8 +164,15 @@ void JobDialogAnswers::AnswerSaveDialog(State& state, QFileDialog* dialog)
         QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
         return;
     }
-    name->setText(answer.name);
+    if (!answer.keepName)
+        name->setText(answer.name);
     QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    // A dialog that stays open without a word after Save would wait for ever; this ends it, and
+    // the test fails on what it then finds instead of hanging.
+    QTimer::singleShot(StuckDialogMilliseconds, dialog, [dialog] {
+        ADD_FAILURE() << "the save dialog stayed open after Save";
+        dialog->reject();
+    });
 }
 
 void JobDialogAnswers::AnswerMessage(State& state, QMessageBox* box)

@@ -29,6 +29,8 @@ struct ShownSaveDialog {
     QStringList entries;
     int preselected = -1;
     QString proposedName;
+    // The folder it opened in.
+    QString folder;
     QPointer<QWidget> owner;
 };
 
@@ -47,6 +49,8 @@ public:
     // The next save dialog: selects the entry at position entry (from 0; -1 keeps the preselected
     // one), types name (a path, or a name in the dialog's folder) and saves.
     void SaveAs(const QString& name, int entry = -1);
+    // The next save dialog: saves under the name it proposes, in the folder it opened in.
+    void SaveProposedName();
     void CancelSave();
     // Cancels the next wait of a lookup instead of waiting for it.
     void CancelWait();
@@ -61,6 +65,7 @@ public:
 private:
     struct SaveAnswer {
         bool save = false;
+        bool keepName = false;
         QString name;
         int entry = -1;
     };

@@ -5,7 +5,6 @@
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
-#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -16,9 +15,6 @@ namespace {
 // Any code but the -1 that QEventLoop::exec answers when the application is quitting, and the 0
 // of a quit.
 const int probeExitCode = 42;
-
-// The file where Qt's file dialog keeps its history.
-const char qtOwnSettings[] = "QtProject.conf";
 
 QString Describe(const QWidget* window)
 {
@@ -124,30 +120,33 @@ void ApplicationStateCheck::CheckWorkingFolder()
     QDir::setCurrent(workingFolderBefore);
 }
 
-// Settings a test leaves behind would be read by the next one as stored by the user. A file that
-// holds no value reads as no file at all. What Qt's own file dialog keeps there (its history) is put
-// back without a failure: it is Qt's, not the program's.
+// Every test starts with the settings the test program started with: the program stores settings
+// as it works (the folder of the last save, ...), and what one test stored would be read by the
+// next as the user's. They are put back without a failure, as a test cannot help storing them; a
+// folder left where a settings file goes is a failure, as it could only come from the test.
 void ApplicationStateCheck::CheckSettings()
 {
     const SettingsSnapshot after = TakeSettings();
-    QStringList changed;
     QStringList paths = after.files.keys() + settingsBefore.files.keys();
     paths.removeDuplicates();
     for (const QString& path : std::as_const(paths)) {
         if (after.files.value(path).values == settingsBefore.files.value(path).values)
             continue;
-        if (QFileInfo(path).fileName() != QLatin1String(qtOwnSettings))
-            changed << path;
         if (settingsBefore.files.contains(path))
             Restore(path, settingsBefore.files.value(path).bytes);
         else
             QFile::remove(path);
     }
+    QStringList inTheWay;
     for (const QString& folder : after.folders) {
-        if (!settingsBefore.folders.contains(folder))
-            QDir(folder).removeRecursively();
+        if (settingsBefore.folders.contains(folder))
+            continue;
+        if (folder.endsWith(QLatin1String(".conf")))
+            inTheWay << folder;
+        QDir(folder).removeRecursively();
     }
-    EXPECT_TRUE(changed.isEmpty()) << "settings left changed: " << changed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(inTheWay.isEmpty()) << "folders left where settings files go: "
+                                    << inTheWay.join(QStringLiteral(", ")).toStdString();
 }
 
 ApplicationStateCheck::SettingsSnapshot ApplicationStateCheck::TakeSettings()

@@ -10,8 +10,9 @@
 
 // Fails a test that leaves the application other than it found it, so that each test of a program
 // passes whether it runs alone or after the others: no window or dialog left on screen, event
-// loops that still run, the same application name, working folder and settings files. What it
-// finds it mends, so that the tests after the culprit do not fail for it too.
+// loops that still run, the same application name and working folder. What it finds it mends, so
+// that the tests after the culprit do not fail for it too. The settings files are put back after
+// every test.
 class ApplicationStateCheck : public ::testing::EmptyTestEventListener {
 public:
     // Runs the check around every test of this program.

@@ -490,6 +490,11 @@ const ToolCase toolCases[] = {
          EXPECT_EQ(result.standardOutput.rfind("usage: flvaudio [-f] [-o OUTPUT] INPUT.flv\n", 0), 0u);
          EXPECT_EQ(result.standardError, "");
      }},
+    {"VersionIsPrinted", [](const TemporaryFolder&) { return std::vector<std::string>{"--version"}; }, Written,
+     [](const TemporaryFolder&, const ProcessResult& result) {
+         EXPECT_EQ(result.standardOutput, "flvaudio " VIDEODOWNLOAD_VERSION "\n");
+         EXPECT_EQ(result.standardError, "");
+     }},
     {"NoInputIsAUsageError", [](const TemporaryFolder&) { return std::vector<std::string>{"-f"}; },
      UsageError, ExpectUsageOnStderr},
     {"TwoInputsAreAUsageError",

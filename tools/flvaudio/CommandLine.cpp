@@ -17,6 +17,8 @@ ToolOptions CommandLine::Parse(const std::vector<std::string>& arguments)
             optionsEnded = true;
         } else if (argument == "-h" || argument == "--help") {
             options.showHelp = true;
+        } else if (argument == "--version") {
+            options.showVersion = true;
         } else if (argument == "-f") {
             options.overwrite = true;
         } else if (argument == "-o") {
@@ -29,7 +31,7 @@ ToolOptions CommandLine::Parse(const std::vector<std::string>& arguments)
             throw UsageError("Unknown option " + argument + ".");
         }
     }
-    if (options.showHelp)
+    if (options.showHelp || options.showVersion)
         return options;
     if (inputs.empty())
         throw UsageError("Name the FLV file to read.");

@@ -37,9 +37,15 @@ void ConsoleReport::Help()
         << "The output goes beside the input, named after it, unless -o names it.\n\n"
         << "  -o OUTPUT  write the audio to OUTPUT; - writes it to standard output\n"
         << "  -f         overwrite an existing output file\n"
-        << "  -h         show this help\n\n"
+        << "  -h         show this help\n"
+        << "  --version  show the version\n\n"
         << "Exit status: 0 audio written, 1 failure, 2 usage error, 3 no audio that can be written.\n"
         << std::flush;
+}
+
+void ConsoleReport::Version()
+{
+    out << "flvaudio " << VIDEODOWNLOAD_VERSION << '\n' << std::flush;
 }
 
 } // namespace Quintrel::VideoDownload::Tools

@@ -16,6 +16,7 @@ public:
     void Error(const std::string& text);
     void UsageError(const std::string& text);
     void Help();
+    void Version();
 
 private:
     std::ostream& out;

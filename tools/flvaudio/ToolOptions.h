@@ -11,6 +11,7 @@ struct ToolOptions {
     std::optional<std::string> outputPath;
     bool overwrite = false;
     bool showHelp = false;
+    bool showVersion = false;
 };
 
 } // namespace Quintrel::VideoDownload::Tools

@@ -21,5 +21,9 @@ int main(int argc, char** argv)
         report.Help();
         return static_cast<int>(ExitStatus::AudioWritten);
     }
+    if (options.showVersion) {
+        report.Version();
+        return static_cast<int>(ExitStatus::AudioWritten);
+    }
     return static_cast<int>(AudioExtractionRun(options).Execute(report));
 }

@@ -1,6 +1,6 @@
 // transferfile ADDRESS FILE: downloads one address into a file with the program's transfer client,
 // as a download job would (a progress handler included), and exits with 0 when the whole body
-// arrived, 1 when the transfer failed, 2 on a usage error.
+// arrived, 1 when the transfer failed, 2 on a usage error. transferfile --version prints its version.
 #include "Core/CookieWebClient.h"
 
 #include <QCoreApplication>
@@ -17,8 +17,12 @@ int main(int argc, char* argv[])
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() == 2 && arguments[1] == QLatin1StringView("--version")) {
+        std::printf("transferfile %s\n", VIDEODOWNLOAD_VERSION);
+        return 0;
+    }
     if (arguments.size() != 3) {
-        std::fprintf(stderr, "usage: transferfile ADDRESS FILE\n");
+        std::fprintf(stderr, "usage: transferfile ADDRESS FILE\n       transferfile --version\n");
         return 2;
     }
 

@@ -26,6 +26,8 @@ void AnswerFile::ReadLine(const QByteArray& rawLine)
         return;
     if (line.trimmed() == "@never-answer") {
         neverAnswer = true;
+    } else if (line.startsWith("@redirect ")) {
+        redirectTarget = line.mid(qsizetype(sizeof("@redirect ")) - 1).trimmed();
     } else if ((line.startsWith(' ') || line.startsWith('\t')) && !pairs.isEmpty()) {
         pairs.last().second += line.trimmed();
     } else {

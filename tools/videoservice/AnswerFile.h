@@ -11,7 +11,8 @@
 //
 // Each line is "key=value"; a line that begins with white space continues the value above it;
 // blank lines and lines that begin with '#' are left out; the line "@never-answer" makes the
-// service read the request and never answer it. In a value, "\\" is a backslash, "\xHH" the byte
+// service read the request and never answer it, and "@redirect ADDRESS" makes it answer with a
+// redirect (302) to ADDRESS instead of the pairs. In a value, "\\" is a backslash, "\xHH" the byte
 // HH, and "{{text}}" the text percent-encoded (how a stream address sits inside the stream map).
 // The service percent-encodes every value once more when it writes the answer.
 class AnswerFile {
@@ -21,6 +22,8 @@ public:
     static std::optional<AnswerFile> Load(const QString& folder, const QString& videoId);
 
     bool NeverAnswers() const { return neverAnswer; }
+    // The address the answer redirects to, if it is a redirect.
+    const std::optional<QByteArray>& RedirectTarget() const { return redirectTarget; }
     // The answer's body: the pairs as one query string.
     QByteArray Body() const;
 
@@ -31,4 +34,5 @@ private:
 
     QList<QPair<QByteArray, QByteArray>> pairs;
     bool neverAnswer = false;
+    std::optional<QByteArray> redirectTarget;
 };

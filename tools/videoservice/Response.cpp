@@ -14,3 +14,10 @@ Response Response::Text(int status, const QByteArray& reason, const QByteArray& 
     response.body = std::move(buffer);
     return response;
 }
+
+Response Response::Redirect(const QByteArray& location)
+{
+    Response response = Text(302, "Found", "Moved.\n");
+    response.headers.emplace_back("Location", location);
+    return response;
+}

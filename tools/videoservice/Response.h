@@ -25,4 +25,6 @@ struct Response {
     bool neverAnswer = false;
 
     static Response Text(int status, const QByteArray& reason, const QByteArray& text);
+    // A 302 to the address, as it is given.
+    static Response Redirect(const QByteArray& location);
 };

@@ -15,6 +15,11 @@ Response StreamResponses::Stream(const QUrl& address) const
     const QUrlQuery query(address);
     if (query.hasQueryItem(QStringLiteral("redirect")))
         return Redirect(address);
+    if (query.hasQueryItem(QStringLiteral("redirect-to")))
+        return Response::Redirect(query.queryItemValue(QStringLiteral("redirect-to"), QUrl::FullyDecoded).toUtf8());
+    // The same address again, so that the client's redirect limit is what ends it.
+    if (query.hasQueryItem(QStringLiteral("redirect-loop")))
+        return Response::Redirect(address.toEncoded());
     const QString status = query.queryItemValue(QStringLiteral("status"));
     if (!status.isEmpty())
         return Response::Text(status.toInt(), "Stream Failure", "This stream fails on purpose.\n");
@@ -57,9 +62,7 @@ Response StreamResponses::Redirect(const QUrl& address)
     query.removeAllQueryItems(QStringLiteral("redirect"));
     QUrl target = address;
     target.setQuery(query);
-    Response response = Response::Text(302, "Found", "Moved.\n");
-    response.headers.emplace_back("Location", target.toEncoded());
-    return response;
+    return Response::Redirect(target.toEncoded());
 }
 
 Response StreamResponses::SetCookie(const QUrl& address)

@@ -13,6 +13,8 @@
 //   trickle=MS        one small chunk every MS milliseconds
 //   nolength=1        no Content-Length; the closing connection ends the body
 //   redirect=1        a 302 to the same address without this key
+//   redirect-to=ADDR  a 302 to ADDR, whatever it is (a file: address, say)
+//   redirect-loop=1   a 302 to this very address, again and again
 // and /set-cookie?NAME=VALUE sets a cookie, /echo-cookies answers with the cookies it was sent.
 class StreamResponses {
 public:

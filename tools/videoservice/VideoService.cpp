@@ -68,6 +68,8 @@ Response VideoService::VideoInfo(const QUrl& address, QString& logNote) const
     const std::optional<AnswerFile> answer = AnswerFile::Load(answersFolder, videoId);
     if (!answer)
         return Response::Text(404, "Not Found", "No such video.\n");
+    if (answer->RedirectTarget())
+        return Response::Redirect(*answer->RedirectTarget());
     Response response = Response::Text(200, "OK", answer->Body());
     response.headers = {{"Content-Type", "application/x-www-form-urlencoded; charset=utf-8"}};
     response.neverAnswer = answer->NeverAnswers();

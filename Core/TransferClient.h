@@ -1,0 +1,29 @@
+#pragma once
+
+#include "AsyncCompletedEventArgs.h"
+#include "DownloadProgressChangedEventArgs.h"
+
+#include <QObject>
+
+namespace Quintrel::VideoDownload::Core {
+
+// What a download job holds of the client that transfers its stream into a file, whichever way
+// the client transfers it: progress while bytes arrive, then exactly one completion, both on the
+// client's thread and from its event loop; no signal after the client is destroyed.
+class TransferClient : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Stops a running transfer; its completion then reports Cancelled.
+    virtual void CancelAsync() = 0;
+    // True from the start of a transfer until its completion has been delivered.
+    virtual bool IsBusy() const = 0;
+
+signals:
+    void DownloadProgressChanged(const Quintrel::VideoDownload::Core::DownloadProgressChangedEventArgs& e);
+    void DownloadFileCompleted(const Quintrel::VideoDownload::Core::AsyncCompletedEventArgs& e);
+};
+
+} // namespace Quintrel::VideoDownload::Core

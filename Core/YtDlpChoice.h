@@ -1,0 +1,45 @@
+#pragma once
+
+#include "YtDlpOffer.h"
+#include "YtDlpVideo.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace Quintrel::VideoDownload::Core {
+
+// What the save dialog offers of a video that yt-dlp looked up, in video or in audio mode, best
+// first. Video mode: every format with picture and sound (or whose tracks yt-dlp does not know),
+// and, when ffmpeg can merge, the best video-only format of each height with the best audio-only
+// one (MP4 for H.264 with AAC, else MKV); the highest quality is preselected. Audio mode: every
+// audio-only format, saved as it comes, every FLV format for our own audio extraction, and direct
+// files of an audio type; the best AAC is preselected. Formats protected by DRM, storyboards and
+// formats without a web address are never offered.
+class YtDlpChoice {
+public:
+    // Throws YtDlpException, which lists what the video had, when there is nothing to offer.
+    YtDlpChoice(const YtDlpVideo& video, bool audio, bool canMerge);
+
+    const std::vector<YtDlpOffer>& Offers() const { return offers; }
+    // Counted from 0 in Offers; the dialog's filter index is this plus 1.
+    std::size_t PreselectedIndex() const { return preselected; }
+    // The save dialog's filter: one entry per offer, in their order, without the separator after
+    // the last one.
+    QString Filter() const;
+
+    // yt-dlp merges formats with ffmpeg, which it finds on PATH.
+    static bool FfmpegOnPath();
+
+private:
+    struct Candidate;
+
+    static std::vector<Candidate> VideoCandidates(const YtDlpVideo& video, bool canMerge);
+    static std::vector<Candidate> AudioCandidates(const YtDlpVideo& video);
+    static QString NothingToOfferMessage(const YtDlpVideo& video, bool audio, bool canMerge);
+    void Take(std::vector<Candidate> candidates, bool audio);
+
+    std::vector<YtDlpOffer> offers;
+    std::size_t preselected = 0;
+};
+
+} // namespace Quintrel::VideoDownload::Core

@@ -1,0 +1,215 @@
+#include "YtDlpDownloadClient.h"
+
+#include "YtDlpErrorLines.h"
+#include "YtDlpException.h"
+#include "YtDlpProcess.h"
+#include "YtDlpProgress.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace Quintrel::VideoDownload::Core {
+
+namespace {
+
+// Output that runs on this long without a line break is no line of ours; it is dropped.
+constexpr qsizetype LongestLine = 64 * 1024;
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("YtDlpDownloadClient", text);
+}
+
+// yt-dlp reads its output name as a template: a '%' of the folder's path must stay a '%'.
+QString OutputTemplate(const QString& folder)
+{
+    return QString(folder).replace(u'%', QStringLiteral("%%")) + QStringLiteral("/download.%(ext)s");
+}
+
+std::unique_ptr<QTemporaryDir> FolderBeside(const QString& fileName)
+{
+    auto folder = std::make_unique<QTemporaryDir>(QFileInfo(fileName).absoluteDir().filePath(QStringLiteral(".yt-dlp-XXXXXX")));
+    if (!folder->isValid())
+        throw TransferException(Translate("No folder for yt-dlp's work could be made beside \"%1\": %2")
+                                    .arg(fileName, folder->errorString()));
+    return folder;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        throw TransferException(Translate("yt-dlp's work file \"%1\" could not be written: %2").arg(path, file.errorString()));
+}
+
+} // namespace
+
+struct YtDlpDownloadClient::Transfer {
+    Transfer(const YtDlpVideo& video, const QString& selector, QString fileName)
+        : progress(video, selector), fileName(std::move(fileName))
+    {
+    }
+
+    // Declared first, so that the child has ended before its folder goes.
+    std::unique_ptr<QTemporaryDir> folder;
+    YtDlpProcess process;
+    YtDlpProgress progress;
+    YtDlpErrorLines errors;
+    QByteArray pendingOutput;
+    QString fileName;
+    std::optional<QString> reportedPath;
+    bool cancelled = false;
+    std::optional<TransferException> error;
+};
+
+YtDlpDownloadClient::YtDlpDownloadClient(YtDlpExecutable executable, std::optional<QString> proxy, QObject* parent)
+    : TransferClient(parent), executable(std::move(executable)), proxy(std::move(proxy))
+{
+}
+
+YtDlpDownloadClient::~YtDlpDownloadClient() = default;
+
+QStringList YtDlpDownloadClient::Arguments(const QString& infoFile, const YtDlpOffer& offer,
+                                           const QString& outputTemplate, const std::optional<QString>& proxy)
+{
+    QStringList arguments{QStringLiteral("--ignore-config"), QStringLiteral("--no-playlist"),
+                          QStringLiteral("--load-info-json"), infoFile, QStringLiteral("-f"), offer.Selector};
+    if (offer.IsMerged())
+        arguments << QStringLiteral("--merge-output-format") << offer.Extension;
+    // --print makes yt-dlp quiet, so --progress keeps the progress lines.
+    arguments << QStringLiteral("--no-mtime") << QStringLiteral("--newline") << QStringLiteral("--progress")
+              << QStringLiteral("--progress-template") << YtDlpProgress::Template() << QStringLiteral("--print")
+              << YtDlpProgress::FilePathTemplate() << QStringLiteral("--socket-timeout") << QStringLiteral("15");
+    if (proxy)
+        arguments << QStringLiteral("--proxy") << *proxy;
+    arguments << QStringLiteral("-o") << outputTemplate;
+    return arguments;
+}
+
+void YtDlpDownloadClient::DownloadFileAsync(const YtDlpVideo& video, const YtDlpOffer& offer, const QString& fileName)
+{
+    if (transfer)
+        throw TransferException(Translate("This client is still busy with another download."));
+    QFile target(fileName);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw TransferException(Translate("\"%1\" could not be created: %2").arg(fileName, target.errorString()));
+    target.close();
+    auto started = std::make_unique<Transfer>(video, offer.Selector, fileName);
+    started->folder = FolderBeside(fileName);
+    transfer = std::move(started);
+    try {
+        StartProcess(video, offer);
+    } catch (...) {
+        transfer.reset();
+        throw;
+    }
+}
+
+void YtDlpDownloadClient::StartProcess(const YtDlpVideo& video, const YtDlpOffer& offer)
+{
+    Transfer& started = *transfer;
+    const QString infoFile = started.folder->filePath(QStringLiteral("lookup.json"));
+    WriteFile(infoFile, video.Json());
+    connect(&started.process.Process(), &QProcess::readyReadStandardOutput, this, &YtDlpDownloadClient::OnOutput);
+    connect(&started.process.Process(), &QProcess::readyReadStandardError, this,
+            [this] { transfer->errors.Read(transfer->process.Process().readAllStandardError()); });
+    connect(&started.process, &YtDlpProcess::Finished, this, &YtDlpDownloadClient::OnFinished);
+    try {
+        started.process.Start(executable.Program(),
+                              Arguments(infoFile, offer, OutputTemplate(started.folder->path()), proxy));
+    } catch (const YtDlpException& error) {
+        throw TransferException(QString::fromUtf8(error.what()));
+    }
+}
+
+void YtDlpDownloadClient::CancelAsync()
+{
+    // Once yt-dlp has ended, the completion on its way tells how it really ended.
+    if (!transfer || transfer->cancelled || !transfer->process.IsRunning())
+        return;
+    transfer->cancelled = true;
+    transfer->process.TerminateAsync();
+}
+
+bool YtDlpDownloadClient::IsBusy() const
+{
+    return transfer != nullptr;
+}
+
+void YtDlpDownloadClient::OnOutput()
+{
+    transfer->pendingOutput += transfer->process.Process().readAllStandardOutput();
+    qsizetype end;
+    while ((end = transfer->pendingOutput.indexOf('\n')) >= 0) {
+        const QString line = QString::fromUtf8(transfer->pendingOutput.left(end)).trimmed();
+        transfer->pendingOutput.remove(0, end + 1);
+        if (const std::optional<QString> path = YtDlpProgress::FilePath(line))
+            transfer->reportedPath = path;
+        else if (const std::optional<DownloadProgressChangedEventArgs> progress = transfer->progress.Read(line))
+            emit DownloadProgressChanged(*progress);
+    }
+    if (transfer->pendingOutput.size() > LongestLine)
+        transfer->pendingOutput.clear();
+}
+
+void YtDlpDownloadClient::OnFinished()
+{
+    OnOutput();
+    transfer->errors.Read(transfer->process.Process().readAllStandardError());
+    transfer->errors.Finish();
+    transfer->error = Outcome();
+    if (transfer->error) {
+        const QString advice = executable.StaleVersionAdvice(QDate::currentDate());
+        if (!advice.isEmpty())
+            transfer->error = TransferException(QString::fromUtf8(transfer->error->what()) + u'\n' + advice);
+    }
+    // Whatever yt-dlp left of partial, fragment and merge files goes now.
+    transfer->folder.reset();
+    QMetaObject::invokeMethod(this, &YtDlpDownloadClient::DeliverCompletion, Qt::QueuedConnection);
+}
+
+std::optional<TransferException> YtDlpDownloadClient::Outcome()
+{
+    const YtDlpProcess& process = transfer->process;
+    if (transfer->cancelled)
+        return std::nullopt;
+    const QString lastError = transfer->errors.LastError();
+    if (!process.ExitedNormally() || process.ExitCode() != 0) {
+        if (!lastError.isEmpty())
+            return TransferException(QStringLiteral("yt-dlp: ") + lastError);
+        if (!process.ExitedNormally())
+            return TransferException(Translate("yt-dlp stopped unexpectedly during the download."));
+        return TransferException(Translate("yt-dlp ended with exit status %1 without saying why.").arg(process.ExitCode()));
+    }
+    if (!transfer->reportedPath)
+        return TransferException(Translate("yt-dlp finished without naming the file it downloaded."));
+    const QFileInfo downloaded(*transfer->reportedPath);
+    // Only a file of yt-dlp's own folder is moved: the path comes from the child's output.
+    if (!downloaded.isFile() || downloaded.absoluteDir() != QDir(transfer->folder->path()))
+        return TransferException(Translate("The file that yt-dlp downloaded is not there."));
+    std::error_code failure;
+    std::filesystem::rename(QFile::encodeName(downloaded.absoluteFilePath()).toStdString(),
+                            QFile::encodeName(transfer->fileName).toStdString(), failure);
+    if (failure)
+        return TransferException(Translate("The downloaded file could not be moved to \"%1\": %2")
+                                     .arg(transfer->fileName, QString::fromStdString(failure.message())));
+    return std::nullopt;
+}
+
+void YtDlpDownloadClient::DeliverCompletion()
+{
+    const AsyncCompletedEventArgs outcome(transfer->cancelled, transfer->error);
+    // Released first, so that a handler may start the next transfer or let go of this client.
+    transfer.reset();
+    emit DownloadFileCompleted(outcome);
+}
+
+} // namespace Quintrel::VideoDownload::Core

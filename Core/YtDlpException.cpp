@@ -1,0 +1,10 @@
+#include "YtDlpException.h"
+
+namespace Quintrel::VideoDownload::Core {
+
+YtDlpException::YtDlpException(const QString& message)
+    : std::runtime_error(message.toStdString())
+{
+}
+
+} // namespace Quintrel::VideoDownload::Core

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+namespace Quintrel::VideoDownload::Core {
+
+// The yt-dlp program this process runs, and its version as `yt-dlp --version` gave it once.
+class YtDlpExecutable {
+public:
+    static constexpr int VersionTimeoutMilliseconds = 10'000;
+    // A yt-dlp older than this fails more and more often on the video service, which changes often.
+    static constexpr qint64 StaleAfterDays = 90;
+
+    // The program at configuredPath when that is set (a bare name is looked up on PATH), else
+    // yt-dlp on PATH; none when there is no executable file there. Blocks while it reads the
+    // version: up to VersionTimeoutMilliseconds.
+    static std::optional<YtDlpExecutable> Find(const QString& configuredPath);
+    // Find, or a YtDlpException that says how to install yt-dlp and where to set its path.
+    static YtDlpExecutable Require(const QString& configuredPath, const QString& settingsFile);
+    static QString NotFoundMessage(const QString& configuredPath, const QString& settingsFile);
+
+    YtDlpExecutable(QString program, QString version);
+
+    const QString& Program() const { return program; }
+    // Such as "2023.03.04"; empty when yt-dlp gave none in time.
+    const QString& Version() const { return version; }
+    // Days from the version's date to today; none when the version is no date.
+    std::optional<qint64> AgeInDays(const QDate& today) const;
+    // The advice to update when the version is more than StaleAfterDays old, else the empty text.
+    QString StaleVersionAdvice(const QDate& today) const;
+
+private:
+    static QString ReadVersion(const QString& program);
+
+    QString program;
+    QString version;
+};
+
+} // namespace Quintrel::VideoDownload::Core

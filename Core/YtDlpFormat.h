@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+
+namespace Quintrel::VideoDownload::Core {
+
+// One format of yt-dlp's answer (`-J`), with the fields the save dialog's choice needs.
+struct YtDlpFormat {
+    // yt-dlp writes "none" for a track that is absent, and null or nothing when it does not know.
+    enum class Track { Absent, Present, Unknown };
+
+    static YtDlpFormat FromJson(const QJsonObject& format);
+
+    // A format that can be offered: not protected by DRM, not a storyboard, with a web address.
+    bool IsDownloadable() const;
+    Track Video() const { return TrackOf(VideoCodec); }
+    Track Audio() const { return TrackOf(AudioCodec); }
+    bool IsVideoOnly() const { return Video() != Track::Absent && Audio() == Track::Absent; }
+    bool IsAudioOnly() const { return Video() == Track::Absent && Audio() != Track::Absent; }
+    // Both tracks, or a file whose tracks yt-dlp does not know (a direct file).
+    bool IsMuxed() const { return Video() != Track::Absent && Audio() != Track::Absent; }
+
+    QString Id;
+    QString Extension;
+    QString Url;
+    QString Protocol;
+    // As yt-dlp names them ("avc1.64001F", "mp4a.40.2", "opus", "none"); none when unknown.
+    std::optional<QString> VideoCodec;
+    std::optional<QString> AudioCodec;
+    // 0 where unknown.
+    int Height = 0;
+    double FramesPerSecond = 0;
+    // kbit/s; 0 where unknown.
+    double AudioBitrate = 0;
+    double TotalBitrate = 0;
+    // The exact size, else yt-dlp's estimate; none where it gives neither.
+    std::optional<qint64> Size;
+    bool HasDrm = false;
+    bool IsStoryboard = false;
+
+private:
+    static Track TrackOf(const std::optional<QString>& codec);
+};
+
+} // namespace Quintrel::VideoDownload::Core

@@ -1,0 +1,84 @@
+#include "YtDlpLookup.h"
+
+#include "YtDlpErrorLines.h"
+#include "YtDlpException.h"
+#include "YtDlpProcess.h"
+
+#include "Host/Framework/UserCancelException.h"
+
+#include <QCoreApplication>
+#include <QDate>
+
+#include <utility>
+
+namespace Quintrel::VideoDownload::Core {
+
+namespace {
+
+QString Translate(const char* text)
+{
+    return QCoreApplication::translate("YtDlpLookup", text);
+}
+
+} // namespace
+
+YtDlpLookup::YtDlpLookup(YtDlpExecutable executable, std::optional<QString> proxy)
+    : executable(std::move(executable)), proxy(std::move(proxy))
+{
+}
+
+QStringList YtDlpLookup::Arguments(const QString& address, const std::optional<QString>& proxy)
+{
+    // No configuration of the user's changes the answer; "--" keeps the address from being read
+    // as an option.
+    QStringList arguments{QStringLiteral("--ignore-config"), QStringLiteral("--no-playlist"), QStringLiteral("-J"),
+                          QStringLiteral("--socket-timeout"), QStringLiteral("15"),
+                          QStringLiteral("--extractor-retries"), QStringLiteral("1")};
+    if (proxy)
+        arguments << QStringLiteral("--proxy") << *proxy;
+    arguments << QStringLiteral("--") << address;
+    return arguments;
+}
+
+YtDlpVideo YtDlpLookup::Run(const QString& address)
+{
+    if (cancelled)
+        throw Quintrel::Framework::ComponentModel::UserCancelException();
+    YtDlpProcess run;
+    run.Start(executable.Program(), Arguments(address, proxy));
+    const YtDlpProcess::Ending ending = run.WaitForEnd(QDeadlineTimer(timeoutMilliseconds), cancelled);
+    if (ending == YtDlpProcess::Ending::Cancelled)
+        throw Quintrel::Framework::ComponentModel::UserCancelException();
+    if (ending == YtDlpProcess::Ending::TimedOut)
+        throw YtDlpException(Failure(Translate("yt-dlp did not finish looking the address up within %1 seconds.")
+                                         .arg(timeoutMilliseconds / 1000)));
+    YtDlpErrorLines errors;
+    errors.Read(run.Process().readAllStandardError());
+    errors.Finish();
+    if (run.ExitedNormally() && run.ExitCode() == 0) {
+        try {
+            return YtDlpVideo::FromJson(run.Process().readAllStandardOutput());
+        } catch (const YtDlpException& error) {
+            throw YtDlpException(Failure(errors.LastError().isEmpty() ? QString::fromUtf8(error.what())
+                                                                      : QStringLiteral("yt-dlp: ") + errors.LastError()));
+        }
+    }
+    if (!errors.LastError().isEmpty())
+        throw YtDlpException(Failure(QStringLiteral("yt-dlp: ") + errors.LastError()));
+    if (!run.ExitedNormally())
+        throw YtDlpException(Failure(Translate("yt-dlp stopped unexpectedly while looking the address up.")));
+    throw YtDlpException(Failure(Translate("yt-dlp ended with exit status %1 without saying why.").arg(run.ExitCode())));
+}
+
+void YtDlpLookup::Cancel()
+{
+    cancelled = true;
+}
+
+QString YtDlpLookup::Failure(const QString& message) const
+{
+    const QString advice = executable.StaleVersionAdvice(QDate::currentDate());
+    return advice.isEmpty() ? message : message + u'\n' + advice;
+}
+
+} // namespace Quintrel::VideoDownload::Core

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QThread>
+#include <QUrl>
+
+class QTcpServer;
+
+namespace Quintrel::VideoDownload::Core {
+
+// A small HTTP server on a free port of 127.0.0.1 that serves the files of one folder with the
+// content type of their extension, as a web server serves direct media files and DASH manifests. "/slow/NAME" sends
+// NAME in pieces of 4 KiB every 50 ms. It runs on a thread of its own, so that a test may block
+// its own thread while a child process downloads.
+class LocalFileServer {
+public:
+    explicit LocalFileServer(const QString& folder);
+    ~LocalFileServer();
+    LocalFileServer(const LocalFileServer&) = delete;
+    LocalFileServer& operator=(const LocalFileServer&) = delete;
+
+    QUrl Address(const QString& path) const;
+
+private:
+    QThread thread;
+    QTcpServer* server = nullptr;
+    quint16 port = 0;
+};
+
+} // namespace Quintrel::VideoDownload::Core

@@ -1,0 +1,194 @@
+#include "Core/YtDlpChoice.h"
+#include "Core/YtDlpException.h"
+
+#include "tests/support/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace Quintrel::VideoDownload::Core {
+namespace {
+
+YtDlpVideo Fixture(const std::string& name)
+{
+    QFile file(QStringLiteral(TEST_DATA_DIR "/ytdlp/") + QString::fromStdString(name));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing fixture " + name);
+    return YtDlpVideo::FromJson(file.readAll());
+}
+
+struct Offered {
+    const char* selector;
+    const char* extension;
+    const char* description;
+    bool extractsFlvAudio;
+};
+
+bool operator==(const Offered& expected, const YtDlpOffer& offer)
+{
+    return offer.Selector == QLatin1String(expected.selector) && offer.Extension == QLatin1String(expected.extension)
+           && offer.Description == QString::fromUtf8(expected.description)
+           && offer.ExtractsFlvAudio == expected.extractsFlvAudio;
+}
+
+std::string Printed(const YtDlpOffer& offer)
+{
+    return '{' + offer.Selector.toStdString() + ", " + offer.Extension.toStdString() + ", "
+           + offer.Description.toStdString() + (offer.ExtractsFlvAudio ? ", extracts}" : "}");
+}
+
+struct ChoiceRow {
+    const char* name;
+    const char* fixture;
+    bool audio;
+    bool canMerge;
+    std::vector<Offered> offers;
+    std::size_t preselected;
+};
+
+std::ostream& operator<<(std::ostream& stream, const ChoiceRow& row)
+{
+    return stream << row.name;
+}
+
+class YtDlpChoiceOffers : public ::testing::TestWithParam<ChoiceRow> {};
+
+TEST_P(YtDlpChoiceOffers, OffersBestFirstWithTheirPreselection)
+{
+    const ChoiceRow& row = GetParam();
+    const YtDlpChoice choice(Fixture(row.fixture), row.audio, row.canMerge);
+
+    ASSERT_EQ(choice.Offers().size(), row.offers.size());
+    for (std::size_t index = 0; index < row.offers.size(); ++index)
+        EXPECT_TRUE(row.offers[index] == choice.Offers()[index]) << "entry " << index << ": " << Printed(choice.Offers()[index]);
+    EXPECT_EQ(choice.PreselectedIndex(), row.preselected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, YtDlpChoiceOffers,
+    ::testing::Values(
+        // Progressive and HLS formats, and each height's best video-only format with the best
+        // audio (Opus, the last one yt-dlp lists), so MKV; DRM and rtmp formats never appear.
+        ChoiceRow{"ServiceVideoWithFfmpeg", "service-formats.json", false, true,
+                  {{"248+251", "mkv", "MKV 1080p, VP9 and Opus", false},
+                   {"298+251", "mkv", "MKV 720p60, H.264 and Opus", false},
+                   {"95", "mp4", "MP4 720p, H.264 and AAC", false},
+                   {"18", "mp4", "MP4 360p, H.264 and AAC", false},
+                   {"243+251", "mkv", "MKV 360p, VP9 and Opus", false},
+                   {"160+251", "mkv", "MKV 144p, H.264 and Opus", false}},
+                  0},
+        ChoiceRow{"ServiceVideoWithoutFfmpeg", "service-formats.json", false, false,
+                  {{"95", "mp4", "MP4 720p, H.264 and AAC", false}, {"18", "mp4", "MP4 360p, H.264 and AAC", false}},
+                  0},
+        // Audio-only formats as they come; "251" and "251-drc" read alike, so their ids tell them
+        // apart; the best AAC is preselected although Opus formats come first.
+        ChoiceRow{"ServiceAudio", "service-formats.json", true, true,
+                  {{"251", "webm", "WebM audio, Opus 135 kbit/s [251]", false},
+                   {"251-drc", "webm", "WebM audio, Opus 135 kbit/s [251-drc]", false},
+                   {"140", "m4a", "M4A audio, AAC 129 kbit/s", false},
+                   {"249", "webm", "WebM audio, Opus 50 kbit/s", false},
+                   {"139", "m4a", "M4A audio, AAC 49 kbit/s", false}},
+                  2},
+        // H.264 with AAC merges into MP4; the best 1080p is the VP9 one, listed last.
+        ChoiceRow{"DashOnlyVideoWithFfmpeg", "service-dash-only.json", false, true,
+                  {{"248+140", "mkv", "MKV 1080p, VP9 and AAC", false},
+                   {"136+140", "mp4", "MP4 720p, H.264 and AAC", false}},
+                  0},
+        ChoiceRow{"DashOnlyAudio", "service-dash-only.json", true, false,
+                  {{"140", "m4a", "M4A audio, AAC 129 kbit/s", false}}, 0},
+        // FLV formats give their audio through our extractor, as MP3 or AAC by their codec.
+        ChoiceRow{"FlvAudio", "service-flv.json", true, true,
+                  {{"34", "aac", "AAC audio of the FLV 360p video, 128 kbit/s", true},
+                   {"5", "mp3", "MP3 audio of the FLV 240p video, 64 kbit/s", true}},
+                  0},
+        ChoiceRow{"FlvVideo", "service-flv.json", false, true,
+                  {{"18", "mp4", "MP4 360p, H.264 and AAC", false},
+                   {"34", "flv", "FLV 360p, H.264 and AAC", false},
+                   {"5", "flv", "FLV 240p, H.263 and MP3", false}},
+                  0},
+        // Recorded from Debian's yt-dlp: direct files whose tracks its generic extractor does not know.
+        ChoiceRow{"RecordedFlvVideo", "generic-flv.json", false, true, {{"x-flv", "flv", "FLV video", false}}, 0},
+        ChoiceRow{"RecordedFlvAudio", "generic-flv.json", true, true,
+                  {{"x-flv", "mp3", "Audio of the FLV video", true}}, 0},
+        ChoiceRow{"RecordedMp4Video", "generic-mp4.json", false, false, {{"mp4", "mp4", "MP4 video", false}}, 0},
+        ChoiceRow{"RecordedM4aAudio", "generic-m4a.json", true, false, {{"fmp4", "m4a", "M4A audio", false}}, 0},
+        ChoiceRow{"RecordedDashVideo", "generic-dash.json", false, true,
+                  {{"0+1", "mp4", "MP4 144p, H.264 and AAC", false}}, 0},
+        ChoiceRow{"RecordedDashAudio", "generic-dash.json", true, false, {{"1", "m4a", "M4A audio, AAC 65 kbit/s", false}}, 0}),
+    [](const ::testing::TestParamInfo<ChoiceRow>& info) { return std::string(info.param.name); });
+
+struct NothingRow {
+    const char* name;
+    const char* fixture;
+    bool audio;
+    bool canMerge;
+    std::vector<const char*> mentioned;
+    std::vector<const char*> notMentioned;
+};
+
+std::ostream& operator<<(std::ostream& stream, const NothingRow& row)
+{
+    return stream << row.name;
+}
+
+class YtDlpChoiceNothing : public ::testing::TestWithParam<NothingRow> {};
+
+TEST_P(YtDlpChoiceNothing, SaysSoAndListsWhatTheVideoHad)
+{
+    const NothingRow& row = GetParam();
+    try {
+        YtDlpChoice(Fixture(row.fixture), row.audio, row.canMerge);
+        FAIL() << "no failure";
+    } catch (const YtDlpException& error) {
+        const std::string message = error.what();
+        for (const char* text : row.mentioned)
+            EXPECT_NE(message.find(text), std::string::npos) << "no \"" << text << "\" in: " << message;
+        for (const char* text : row.notMentioned)
+            EXPECT_EQ(message.find(text), std::string::npos) << "\"" << text << "\" in: " << message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, YtDlpChoiceNothing,
+    ::testing::Values(
+        NothingRow{"DrmAndLocalFilesOnly", "service-drm-only.json", false, true,
+                   {"no video", "drm-720: MP4 720p, H.264 and AAC, protected by DRM",
+                    "drm-a: M4A audio, AAC 128 kbit/s, protected by DRM",
+                    "dash-file: MP4 720p, H.264 and AAC, not at a web address"},
+                   {"sb0", "ffmpeg"}},
+        NothingRow{"DrmAudio", "service-drm-only.json", true, true, {"no audio", "drm-a: M4A audio"}, {}},
+        // Separate picture and sound without ffmpeg: the way out is to install it.
+        NothingRow{"DashOnlyWithoutFfmpeg", "service-dash-only.json", false, false,
+                   {"install ffmpeg", "137: MP4 1080p, H.264, no sound", "140: M4A audio, AAC 129 kbit/s"}, {}},
+        NothingRow{"RecordedMp4Audio", "generic-mp4.json", true, true, {"no audio", "mp4: MP4 video"}, {"ffmpeg"}},
+        NothingRow{"RecordedM4aVideo", "generic-m4a.json", false, true, {"no video", "fmp4: M4A audio"}, {}},
+        NothingRow{"RecordedDashWithoutFfmpeg", "generic-dash.json", false, false,
+                   {"install ffmpeg", "0: MP4 144p, H.264, no sound", "1: M4A audio, AAC"}, {}}),
+    [](const ::testing::TestParamInfo<NothingRow>& info) { return std::string(info.param.name); });
+
+TEST(YtDlpChoice, TheFilterHasOneEntryPerOfferInTheirOrder)
+{
+    const YtDlpChoice choice(Fixture("service-dash-only.json"), false, true);
+
+    EXPECT_EQ(choice.Filter(), QStringLiteral("MKV 1080p, VP9 and AAC (*.mkv)|*.mkv|MP4 720p, H.264 and AAC (*.mp4)|*.mp4"));
+}
+
+TEST(YtDlpChoice, FilterEntriesCarryNoSeparatorFromTheAnswer)
+{
+    const YtDlpVideo video = YtDlpVideo::FromJson(R"({"id": "x", "title": "t", "formats": [
+        {"format_id": "a|b", "url": "https://example.com/v", "ext": "mp4", "vcodec": "weird|codec", "acodec": "aac",
+         "height": 360}]})");
+    const YtDlpChoice choice(video, false, false);
+
+    ASSERT_EQ(choice.Offers().size(), 1u);
+    EXPECT_EQ(choice.Offers()[0].FilterEntry(), QStringLiteral("MP4 360p, weird/codec and AAC (*.mp4)|*.mp4|"));
+    EXPECT_EQ(choice.Offers()[0].Selector, QStringLiteral("a|b"));
+}
+
+} // namespace
+} // namespace Quintrel::VideoDownload::Core

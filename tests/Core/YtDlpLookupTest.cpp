@@ -1,0 +1,123 @@
+#include "Core/YtDlpException.h"
+#include "Core/YtDlpLookup.h"
+
+#include "FakeYtDlp.h"
+
+#include "Host/Framework/UserCancelException.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace Quintrel::VideoDownload::Core {
+namespace {
+
+using Framework::ComponentModel::UserCancelException;
+
+std::string FailureOf(YtDlpLookup& lookup, const char* address)
+{
+    try {
+        lookup.Run(QLatin1String(address));
+    } catch (const YtDlpException& error) {
+        return error.what();
+    }
+    return "no failure";
+}
+
+TEST(YtDlpLookup, ArgumentsKeepTheAddressFromBeingReadAsAnOption)
+{
+    EXPECT_EQ(YtDlpLookup::Arguments(QStringLiteral("--exec=rm"), std::nullopt),
+              QStringList({"--ignore-config", "--no-playlist", "-J", "--socket-timeout", "15", "--extractor-retries",
+                           "1", "--", "--exec=rm"}));
+    EXPECT_EQ(YtDlpLookup::Arguments(QStringLiteral("https://v.example/w"), QStringLiteral("http://127.0.0.1:3128")),
+              QStringList({"--ignore-config", "--no-playlist", "-J", "--socket-timeout", "15", "--extractor-retries",
+                           "1", "--proxy", "http://127.0.0.1:3128", "--", "https://v.example/w"}));
+}
+
+TEST(YtDlpLookup, AJsonObjectWithExitStatusZeroIsTheVideo)
+{
+    FakeYtDlp fake;
+    YtDlpLookup lookup(FakeYtDlp::Fresh(), std::nullopt);
+
+    const YtDlpVideo video = lookup.Run(QStringLiteral("fake:ok"));
+
+    EXPECT_EQ(video.Title(), QStringLiteral("Tones - colour bars"));
+    EXPECT_FALSE(video.Formats().empty());
+}
+
+TEST(YtDlpLookup, FailuresGiveYtDlpsLastErrorLineOrWhatWentWrong)
+{
+    const struct {
+        const char* address;
+        const char* message;
+    } rows[] = {
+        // Recorded from Debian's yt-dlp: "null" on standard output, exit status 1.
+        {"fake:recorded-404",
+         "yt-dlp: [generic] None: Unable to download webpage: HTTP Error 404: File not found (caused by <HTTPError "
+         "404: 'File not found'>)"},
+        {"fake:recorded-refused",
+         "yt-dlp: [youtube:tab] videoplayback: Unable to download API page: <urlopen error Tunnel connection failed: "
+         "405 Method Not Allowed> (caused by URLError(OSError('Tunnel connection failed: 405 Method Not Allowed')))"},
+        {"fake:error-then-exit-0", "yt-dlp: [generic] Unsupported URL: fake:error-then-exit-0"},
+        {"fake:silent-failure", "yt-dlp ended with exit status 2 without saying why."},
+        {"fake:not-json", "yt-dlp's answer describes no video that could be read."},
+        {"fake:array", "yt-dlp's answer describes no video that could be read."},
+        {"fake:dies", "yt-dlp: unfinished li"},
+    };
+    FakeYtDlp fake;
+    YtDlpLookup lookup(FakeYtDlp::Fresh(), std::nullopt);
+    for (const auto& row : rows)
+        EXPECT_EQ(FailureOf(lookup, row.address), row.message) << row.address;
+    EXPECT_TRUE(fake.NoneLiving());
+}
+
+TEST(YtDlpLookup, AStaleYtDlpAddsItsAgeAndHowToUpdate)
+{
+    FakeYtDlp fake;
+    YtDlpLookup lookup(FakeYtDlp::Stale(), std::nullopt);
+
+    const std::string message = FailureOf(lookup, "fake:recorded-404");
+
+    EXPECT_EQ(message.rfind("yt-dlp: [generic] None: Unable to download webpage", 0), 0u) << message;
+    const qint64 age = QDate(2023, 3, 4).daysTo(QDate::currentDate());
+    EXPECT_NE(message.find("yt-dlp 2023.03.04 is " + std::to_string(age) + " days old"), std::string::npos) << message;
+    EXPECT_NE(message.find("changes often"), std::string::npos) << message;
+    EXPECT_NE(message.find("pipx"), std::string::npos) << message;
+}
+
+TEST(YtDlpLookup, TheTimeLimitEndsTheLookupAndEverythingItStarted)
+{
+    FakeYtDlp fake;
+    YtDlpLookup lookup(FakeYtDlp::Fresh(), std::nullopt);
+    lookup.SetTimeout(2'000);
+
+    const std::string message = FailureOf(lookup, "fake:hang");
+
+    EXPECT_EQ(message, "yt-dlp did not finish looking the address up within 2 seconds.");
+    ASSERT_GE(fake.Pids().size(), 2u) << "the fake started its child";
+    EXPECT_TRUE(fake.NoneLiving());
+}
+
+TEST(YtDlpLookup, CancelFromAnotherThreadEndsTheLookupAndEverythingItStarted)
+{
+    FakeYtDlp fake;
+    YtDlpLookup lookup(FakeYtDlp::Fresh(), std::nullopt);
+    std::thread canceller([&] {
+        fake.WaitForPids(2);
+        lookup.Cancel();
+    });
+
+    EXPECT_THROW(lookup.Run(QStringLiteral("fake:ignores-sigterm")), UserCancelException);
+    canceller.join();
+
+    EXPECT_TRUE(fake.NoneLiving());
+    // A lookup cancelled before it runs never starts yt-dlp.
+    const std::size_t started = fake.Pids().size();
+    EXPECT_THROW(lookup.Run(QStringLiteral("fake:ok")), UserCancelException);
+    EXPECT_EQ(fake.Pids().size(), started);
+}
+
+} // namespace
+} // namespace Quintrel::VideoDownload::Core

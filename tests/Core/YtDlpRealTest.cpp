@@ -1,0 +1,219 @@
+// Debian's yt-dlp against a web server of this test on 127.0.0.1: direct files and a DASH manifest
+// through its generic extractor, and separate picture and sound merged by it with ffmpeg. Nothing leaves the machine:
+// "--proxy ''" keeps yt-dlp off any proxy of the environment, and every address is local.
+#include "Core/YtDlpChoice.h"
+#include "Core/YtDlpDownloadClient.h"
+#include "Core/YtDlpException.h"
+#include "Core/YtDlpLookup.h"
+
+#include "LocalFileServer.h"
+#include "TransferRecorder.h"
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/VideoServiceProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <filesystem>
+
+namespace Quintrel::VideoDownload::Core {
+namespace {
+
+using Testing::ChildProcess;
+using Testing::ReadFileBytes;
+using Testing::TemporaryFolder;
+using Testing::VideoServiceProcess;
+
+const QString NoProxy = QString(QLatin1String(""));
+
+// The codecs of a file's streams, as ffprobe names them, sorted, one line each.
+std::string Codecs(const QString& file)
+{
+    const std::string output = ChildProcess::Run({"ffprobe", "-v", "error", "-show_entries", "stream=codec_name",
+                                                  "-of", "csv=p=0", file.toStdString()})
+                                   .standardOutput;
+    QStringList codecs = QString::fromStdString(output).split(u'\n', Qt::SkipEmptyParts);
+    codecs.sort();
+    return codecs.join(u'\n').toStdString();
+}
+
+class RealYtDlp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(ytDlp.has_value()) << "yt-dlp is not on PATH; ./test installs it (Debian package yt-dlp).";
+        ASSERT_TRUE(ChildProcess::FindOnPath("ffmpeg").has_value()) << "./test installs ffmpeg.";
+        for (const char* name : {"mp3-cbr.flv", "video.mp4"})
+            std::filesystem::copy_file(VideoServiceProcess::StreamFile(QLatin1String(name)).toStdString(), www.File(name));
+        Ffmpeg({"-i", www.File("video.mp4"), "-vn", "-c:a", "copy", www.File("audio.m4a")});
+        Ffmpeg({"-i", www.File("video.mp4"), "-an", "-c:v", "copy", www.File("picture.mp4")});
+        Ffmpeg({"-i", www.File("video.mp4"), "-map", "0:v", "-map", "0:a", "-c", "copy", "-f", "dash",
+                www.File("manifest.mpd")});
+    }
+
+    static void Ffmpeg(std::vector<std::string> arguments)
+    {
+        arguments.insert(arguments.begin(), {"ffmpeg", "-v", "error", "-y"});
+        ASSERT_EQ(ChildProcess::Run(arguments).exitCode, 0);
+    }
+
+    QString Address(const char* path) const { return server.Address(QLatin1String(path)).toString(); }
+    QString Target(const char* name) const { return QString::fromStdString(out.File(name)); }
+
+    YtDlpVideo Lookup(const char* path)
+    {
+        YtDlpLookup lookup(*ytDlp, NoProxy);
+        return lookup.Run(Address(path));
+    }
+
+    // Downloads an offer into the target and waits for the completion, which must be a success.
+    void Download(const YtDlpVideo& video, const YtDlpOffer& offer, const QString& target)
+    {
+        YtDlpDownloadClient client(*ytDlp, NoProxy);
+        TransferRecorder recorder(client);
+        client.DownloadFileAsync(video, offer, target);
+        ASSERT_TRUE(recorder.WaitForCompletion(60'000));
+        ASSERT_FALSE(recorder.completions[0].Error().has_value()) << recorder.completions[0].Error()->what();
+        ASSERT_FALSE(recorder.progress.empty());
+        EXPECT_EQ(recorder.progress.back().BytesReceived(), recorder.progress.back().TotalBytesToReceive());
+    }
+
+    // Only the downloads: yt-dlp's folders and partial files are gone.
+    QStringList Left() const
+    {
+        return QDir(QString::fromStdString(out.Path().string()))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    std::optional<YtDlpExecutable> ytDlp = YtDlpExecutable::Find(QString());
+    TemporaryFolder www;
+    TemporaryFolder out;
+    LocalFileServer server{QString::fromStdString(www.Path().string())};
+};
+
+TEST_F(RealYtDlp, ADirectFlvFileIsLookedUpOfferedAndDownloaded)
+{
+    const YtDlpVideo video = Lookup("mp3-cbr.flv");
+
+    EXPECT_EQ(video.Title(), QStringLiteral("mp3-cbr"));
+    const YtDlpChoice videoChoice(video, false, YtDlpChoice::FfmpegOnPath());
+    ASSERT_EQ(videoChoice.Offers().size(), 1u);
+    EXPECT_EQ(videoChoice.Offers()[0].Extension, QStringLiteral("flv"));
+    const YtDlpChoice audioChoice(video, true, YtDlpChoice::FfmpegOnPath());
+    ASSERT_EQ(audioChoice.Offers().size(), 1u);
+    EXPECT_TRUE(audioChoice.Offers()[0].ExtractsFlvAudio);
+
+    Download(video, videoChoice.Offers()[0], Target("video.flv"));
+
+    EXPECT_EQ(ReadFileBytes(out.File("video.flv")), ReadFileBytes(www.File("mp3-cbr.flv")));
+    EXPECT_EQ(Codecs(Target("video.flv")), "flv1\nmp3");
+    EXPECT_EQ(Left(), QStringList{QStringLiteral("video.flv")});
+}
+
+TEST_F(RealYtDlp, ADirectM4aFileIsAudioSavedAsItComes)
+{
+    const YtDlpVideo video = Lookup("audio.m4a");
+    const YtDlpChoice choice(video, true, false);
+    ASSERT_EQ(choice.Offers().size(), 1u);
+    EXPECT_EQ(choice.Offers()[0].Extension, QStringLiteral("m4a"));
+    EXPECT_FALSE(choice.Offers()[0].ExtractsFlvAudio);
+
+    Download(video, choice.Offers()[0], Target("audio.m4a"));
+
+    EXPECT_EQ(Codecs(Target("audio.m4a")), "aac");
+}
+
+TEST_F(RealYtDlp, AnAddressThatFailsGivesYtDlpsError)
+{
+    try {
+        Lookup("missing.mp4");
+        FAIL() << "no failure";
+    } catch (const YtDlpException& error) {
+        const std::string message = error.what();
+        EXPECT_EQ(message.rfind("yt-dlp: [generic] ", 0), 0u) << message;
+        EXPECT_NE(message.find("HTTP Error 404"), std::string::npos) << message;
+        EXPECT_EQ(message.find("please report"), std::string::npos) << message;
+    }
+}
+
+// yt-dlp's answer for a video whose picture and sound are separate formats on this server, in
+// the shape of a lookup that Debian's yt-dlp recorded.
+YtDlpVideo SeparatePictureAndSound(const QString& picture, const QString& sound)
+{
+    QFile recorded(QStringLiteral(TEST_DATA_DIR "/ytdlp/generic-mp4.json"));
+    EXPECT_TRUE(recorded.open(QIODevice::ReadOnly));
+    QJsonObject answer = QJsonDocument::fromJson(recorded.readAll()).object();
+    for (const char* key : {"requested_downloads", "format_id", "url", "ext", "protocol", "vcodec", "format",
+                            "video_ext", "audio_ext", "direct"})
+        answer.remove(QLatin1String(key));
+    answer[QStringLiteral("formats")] = QJsonArray{
+        QJsonObject{{"format_id", "140"}, {"url", sound}, {"ext", "m4a"}, {"protocol", "http"}, {"vcodec", "none"},
+                    {"acodec", "mp4a.40.2"}, {"abr", 64}},
+        QJsonObject{{"format_id", "134"}, {"url", picture}, {"ext", "mp4"}, {"protocol", "http"},
+                    {"vcodec", "avc1.42c00d"}, {"acodec", "none"}, {"height", 144}, {"width", 176}}};
+    return YtDlpVideo::FromJson(QJsonDocument(answer).toJson());
+}
+
+TEST_F(RealYtDlp, SeparatePictureAndSoundAreMergedIntoOneMp4)
+{
+    const YtDlpVideo video = SeparatePictureAndSound(Address("picture.mp4"), Address("audio.m4a"));
+    const YtDlpChoice choice(video, false, true);
+    ASSERT_EQ(choice.Offers().size(), 1u);
+    ASSERT_EQ(choice.Offers()[0].Selector, QStringLiteral("134+140"));
+    ASSERT_EQ(choice.Offers()[0].Extension, QStringLiteral("mp4"));
+
+    Download(video, choice.Offers()[0], Target("merged.mp4"));
+
+    EXPECT_EQ(Codecs(Target("merged.mp4")), "aac\nh264");
+    EXPECT_EQ(Left(), QStringList{QStringLiteral("merged.mp4")});
+}
+
+TEST_F(RealYtDlp, ADashManifestsPictureAndSoundAreMergedIntoOneMp4)
+{
+    const YtDlpVideo video = Lookup("manifest.mpd");
+    const YtDlpChoice choice(video, false, true);
+    ASSERT_EQ(choice.Offers().size(), 1u);
+    ASSERT_TRUE(choice.Offers()[0].IsMerged());
+
+    Download(video, choice.Offers()[0], Target("dash.mp4"));
+
+    EXPECT_EQ(Codecs(Target("dash.mp4")), "aac\nh264");
+    EXPECT_EQ(Left(), QStringList{QStringLiteral("dash.mp4")});
+}
+
+TEST_F(RealYtDlp, CancelLeavesNoPartialFile)
+{
+    const YtDlpVideo video = Lookup("mp3-cbr.flv");
+    // The same file, sent slowly, so that the download is still running when it is cancelled.
+    QJsonObject answer = QJsonDocument::fromJson(video.Json()).object();
+    QJsonArray formats = answer.value(QStringLiteral("formats")).toArray();
+    QJsonObject format = formats[0].toObject();
+    format[QStringLiteral("url")] = Address("slow/mp3-cbr.flv");
+    formats[0] = format;
+    answer[QStringLiteral("formats")] = formats;
+    const YtDlpVideo slow = YtDlpVideo::FromJson(QJsonDocument(answer).toJson());
+    YtDlpDownloadClient client(*ytDlp, NoProxy);
+    TransferRecorder recorder(client);
+    client.DownloadFileAsync(slow, YtDlpChoice(slow, false, false).Offers()[0], Target("video.flv"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.progress.empty() || !recorder.completions.empty(); }, 60'000));
+
+    client.CancelAsync();
+    ASSERT_TRUE(recorder.WaitForCompletion(60'000));
+
+    EXPECT_TRUE(recorder.completions[0].Cancelled());
+    EXPECT_EQ(Left(), QStringList{QStringLiteral("video.flv")});
+    EXPECT_TRUE(ReadFileBytes(out.File("video.flv")).empty());
+}
+
+} // namespace
+} // namespace Quintrel::VideoDownload::Core
