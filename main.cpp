@@ -3,6 +3,8 @@
 #include "Presentation/VideoDownloader.h"
 #include "Program/CommandLine.h"
 
+#include "Host/AppFramework/SingleInstance.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 
@@ -11,12 +13,14 @@ using Quintrel::VideoDownload::CommandLine;
 
 namespace {
 
-int RunMainWindow(QApplication& application)
+int RunMainWindow(QApplication& application, const Quintrel::AppFramework::SingleInstance& instance)
 {
     VideoDownloadAppContext context;
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     VideoDownloadAppContext::SetDefaultOutputFolder(downloads.isEmpty() ? std::nullopt : std::optional(downloads));
     MainWindow window;
+    QObject::connect(&instance, &Quintrel::AppFramework::SingleInstance::SecondStart, &window,
+                     &MainWindow::BringToFront);
     window.show();
     return application.exec();
 }
@@ -34,7 +38,13 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(VIDEODOWNLOAD_VERSION));
     // Lets the desktop match the windows to the installed menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.videodownload.VideoDownload"));
-    const int status = RunMainWindow(application);
+    // One instance per settings folder watches the clipboard and writes the settings; a later
+    // start hands its arguments to it and ends.
+    Quintrel::AppFramework::SingleInstance instance(
+        QStringLiteral("videodownload"), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    if (instance.HandOver(QCoreApplication::arguments().mid(1)))
+        return 0;
+    const int status = RunMainWindow(application, instance);
     // The downloads' shared state holds Qt objects, which must go before the application object.
     VideoDownloader::ReleaseSharedState();
     return status;

@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <map>
 
 namespace Quintrel::VideoDownload::Presentation {
@@ -33,12 +34,19 @@ using Widgets::ClipboardMonitor;
 namespace {
 
 constexpr int AddressMaxLength = 500;
+// Room kept between the controls and the panel's edges, and the least width of a stretching one.
+constexpr int EdgeMargin = 12;
+constexpr int LeastStretchedWidth = 120;
 constexpr qreal PanelPoints = 8.25;
 constexpr qreal StepPoints = 14.25;
+// The panel draws in colours of its own whatever the desktop's theme, so every text on them has a
+// fixed colour too, dark enough to read (a contrast of at least 4.5 : 1).
 const QColor PanelColor(192, 211, 211);
-const QColor StepColor(66, 130, 196);
-const QColor HintColor(105, 105, 105);
+const QColor CaptionColor(20, 40, 60);
+const QColor StepColor(28, 80, 140);
+const QColor HintColor(70, 70, 70);
 const QColor ButtonColor(Qt::yellow);
+const QColor ButtonTextColor(Qt::black);
 
 // Whether a family is installed, asked once per family: each QFontInfo loads a font, which the
 // panel's many fonts would pay for at every start.
@@ -93,14 +101,16 @@ Label* StepLabel(QWidget* parent, const char* objectName, const QString& text, c
     return label;
 }
 
+// The text carries its mnemonic ("&Video"); the accessible name is the text a reader speaks.
 Button* ColoredButton(QWidget* parent, const char* objectName, const QString& text, const QRect& geometry,
                       qreal points, const QPixmap& image)
 {
     auto* button = new Button(parent);
-    Name(button, objectName, text);
+    Name(button, objectName, QString(text).remove(u'&'));
     button->setGeometry(geometry);
     button->setFont(UserInterfaceFont(points));
     button->SetColor(ButtonColor);
+    button->SetForeColor(ButtonTextColor);
     button->SetImage(image);
     button->SetText(text);
     return button;
@@ -119,6 +129,15 @@ std::optional<QString> TextOf(const QMimeData* data)
 std::optional<QString> ClipboardText()
 {
     return TextOf(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
+}
+
+// An address is one word: whatever follows the first blank or line break of copied text (a second
+// line, a comment) would otherwise go into the request.
+QString AddressIn(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    const auto blank = std::find_if(trimmed.cbegin(), trimmed.cend(), [](QChar c) { return c.isSpace(); });
+    return trimmed.left(blank - trimmed.cbegin());
 }
 
 } // namespace
@@ -147,6 +166,37 @@ void DownloadPanel::Activate()
     form->activateWindow();
 }
 
+QSize DownloadPanel::minimumSizeHint() const
+{
+    const QList<QWidget*> controls = captionPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QSize least;
+    for (const QWidget* control : controls)
+        least = least.expandedTo(QSize(LeastWidthFor(control, controls), control->geometry().bottom() + 1 + EdgeMargin));
+    return least;
+}
+
+// A control that keeps its place needs the panel to reach past it. One that follows the right edge
+// keeps its distance to it, and needs room for itself beside what stands to its left in its rows;
+// anchored on both sides it shrinks, down to a width still usable.
+int DownloadPanel::LeastWidthFor(const QWidget* control, const QList<QWidget*>& controls) const
+{
+    const QRect place = control->geometry();
+    const AnchorStyles anchors = Anchor::Of(control);
+    if (!(anchors & AnchorStyle::Right))
+        return place.right() + 1 + EdgeMargin;
+    const int distance = captionPanel->width() - (place.right() + 1);
+    if (anchors & AnchorStyle::Left)
+        return place.left() + LeastStretchedWidth + distance;
+    int leftOfIt = EdgeMargin;
+    for (const QWidget* other : controls) {
+        const QRect otherPlace = other->geometry();
+        const bool sameRows = otherPlace.top() <= place.bottom() && place.top() <= otherPlace.bottom();
+        if (other != control && sameRows && !(Anchor::Of(other) & AnchorStyle::Right))
+            leftOfIt = std::max(leftOfIt, otherPlace.right() + 1 + EdgeMargin);
+    }
+    return leftOfIt + place.width() + distance;
+}
+
 void DownloadPanel::OnLoad()
 {
     UserControl::OnLoad();
@@ -169,7 +219,7 @@ void DownloadPanel::BuildLayout()
     Name(captionPanel, "captionPanel", heading);
     captionPanel->SetCaption(heading);
     captionPanel->SetCaptionFont(UserInterfaceFont(15.75, QFont::Bold));
-    captionPanel->SetCaptionColor(Qt::white);
+    captionPanel->SetCaptionColor(CaptionColor);
     captionPanel->SetCornerRadius(8);
     captionPanel->setGeometry(0, 0, 656, 389);
     Layout()->addWidget(captionPanel, DockStyle::Fill);
@@ -197,6 +247,8 @@ void DownloadPanel::BuildStepOne()
     addressBox->setFont(AddressFont(12));
     addressBox->SetMaxLength(AddressMaxLength);
     Anchor::Set(addressBox, AnchorStyle::Top | AnchorStyle::Left | AnchorStyle::Right);
+    // Where the user starts: the window gives it the focus when it is first activated.
+    addressBox->setFocus();
 
     hintLabel = new Label(captionPanel);
     const QString hint = tr("Copy a video address anywhere and it appears here.");
@@ -207,8 +259,9 @@ void DownloadPanel::BuildStepOne()
     hintLabel->SetBackColor(Qt::transparent);
     hintLabel->SetText(hint);
     hintLabel->SetAutoSize(true);
+    addressBox->setAccessibleDescription(hint);
 
-    pasteButton = ColoredButton(captionPanel, "pasteButton", tr("Paste"), QRect(523, 130, 108, 32), 10,
+    pasteButton = ColoredButton(captionPanel, "pasteButton", tr("&Paste"), QRect(523, 130, 108, 32), 10,
                                 Properties::Resources::edit_paste_7());
     pasteButton->setContentsMargins(0, 0, 0, 0);
     pasteButton->setToolTip(tr("Paste the address from the clipboard"));
@@ -219,10 +272,10 @@ void DownloadPanel::BuildStepTwo()
 {
     stepTwoLabel = StepLabel(captionPanel, "stepTwoLabel", tr("Download the video or its audio track"),
                              QRect(26, 217, 451, 23), Properties::Resources::_1319867204_green02());
-    videoButton = ColoredButton(captionPanel, "videoButton", tr("Video"), QRect(127, 286, 187, 51), StepPoints,
+    videoButton = ColoredButton(captionPanel, "videoButton", tr("&Video"), QRect(127, 286, 187, 51), StepPoints,
                                 Properties::Resources::_1319866466_youtube());
     videoButton->SetTextAlignment(Qt::AlignRight);
-    audioButton = ColoredButton(captionPanel, "audioButton", tr("Audio"), QRect(362, 286, 180, 51), StepPoints,
+    audioButton = ColoredButton(captionPanel, "audioButton", tr("&Audio"), QRect(362, 286, 180, 51), StepPoints,
                                 Properties::Resources::_1319866567_audacity());
     audioButton->SetTextAlignment(Qt::AlignRight);
 }
@@ -235,6 +288,7 @@ void DownloadPanel::ConnectHandlers()
     connect(pasteButton, &QPushButton::clicked, this, guarded(&DownloadPanel::OnPasteClick));
     connect(videoButton, &QPushButton::clicked, this, guarded(&DownloadPanel::OnVideoClick));
     connect(audioButton, &QPushButton::clicked, this, guarded(&DownloadPanel::OnAudioClick));
+    connect(addressBox, &QLineEdit::returnPressed, this, guarded(&DownloadPanel::OnVideoClick));
 }
 
 void DownloadPanel::ApplyFont()
@@ -256,8 +310,8 @@ void DownloadPanel::ApplyText()
 void DownloadPanel::TakeClipboardAddress()
 {
     const std::optional<QString> text = ClipboardText();
-    if (text && TakesAsAddress(text->trimmed()))
-        addressBox->SetText(text->trimmed());
+    if (text && TakesAsAddress(AddressIn(*text)))
+        addressBox->SetText(AddressIn(*text));
 }
 
 void DownloadPanel::ResetJob()
@@ -266,10 +320,10 @@ void DownloadPanel::ResetJob()
     job->Panel = this;
 }
 
-bool DownloadPanel::TakesAsAddress(const QString& trimmed) const
+bool DownloadPanel::TakesAsAddress(const QString& address) const
 {
     // A longer text would be cut short by the box into a different address.
-    return IsVideoAddress(trimmed) && trimmed.size() <= addressBox->MaxLength();
+    return IsVideoAddress(address) && address.size() <= addressBox->MaxLength();
 }
 
 void DownloadPanel::OnClipboardChanged(const ClipboardChangedEventArgs& e)
@@ -279,7 +333,7 @@ void DownloadPanel::OnClipboardChanged(const ClipboardChangedEventArgs& e)
     const std::optional<QString> content = TextOf(e.DataObject());
     if (!content)
         return;
-    const QString text = content->trimmed();
+    const QString text = AddressIn(*content);
     if (!text.isEmpty() && TakesAsAddress(text))
         addressBox->SetText(text);
 }
@@ -305,7 +359,7 @@ void DownloadPanel::OnAudioClick()
 
 void DownloadPanel::OnPasteClick()
 {
-    addressBox->SetText(ClipboardText().value_or(QString()).trimmed());
+    addressBox->SetText(AddressIn(ClipboardText().value_or(QString())));
     if (addressBox->Text().isEmpty())
         addressBox->setFocus();
 }

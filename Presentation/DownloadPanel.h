@@ -39,6 +39,9 @@ public:
     static bool IsVideoAddress(const std::optional<QString>& text);
     // Brings the window that holds the panel to the front.
     void Activate();
+    // The smallest size at which every control stays whole and in its place, for the current
+    // (scaled) layout.
+    QSize minimumSizeHint() const override;
 
 protected:
     void OnLoad() override;
@@ -53,8 +56,10 @@ private:
     void ApplyText();
     void TakeClipboardAddress();
     void ResetJob();
-    // A trimmed text that may go into the address box: a video address that fits it whole.
-    bool TakesAsAddress(const QString& trimmed) const;
+    int LeastWidthFor(const QWidget* control, const QList<QWidget*>& controls) const;
+    // An address taken from copied text that may go into the address box: a video address that
+    // fits it whole.
+    bool TakesAsAddress(const QString& address) const;
 
     void OnClipboardChanged(const Windows::Forms::Widgets::ClipboardChangedEventArgs& e);
     void OnVideoClick();

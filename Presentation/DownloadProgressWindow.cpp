@@ -2,7 +2,13 @@
 
 #include "DownloadTask.h"
 
+#include "VideoDownloader.h"
+
 #include "Host/Forms/ExceptionGuard.h"
+
+#include <QEvent>
+#include <QProgressBar>
+#include <QShortcut>
 
 namespace Quintrel::VideoDownload::Presentation {
 
@@ -20,6 +26,7 @@ constexpr int ViewButtonX = 332;
 DownloadProgressWindow::DownloadProgressWindow()
     : viewButton(NewButton(QStringLiteral("viewButton"), tr("Open"), ViewButtonX))
     , folderButton(NewButton(QStringLiteral("folderButton"), tr("Folder"), FolderButtonX))
+    , closeOnEscape(new QShortcut(QKeySequence(Qt::Key_Escape), this))
 {
     viewButton->setAccessibleName(tr("Open the downloaded file"));
     viewButton->setToolTip(viewButton->accessibleName());
@@ -33,6 +40,10 @@ DownloadProgressWindow::DownloadProgressWindow()
                 if (DownloadTask* task = Task())
                     task->ShowInFolder();
             }));
+    // Only a finished download's window closes on Escape: a running one would cancel its download.
+    closeOnEscape->setEnabled(false);
+    connect(closeOnEscape, &QShortcut::activated, this, &QWidget::close);
+    SetAccessibleRole(QAccessible::Dialog);
     SetShowInTaskbar(true);
     SetAutoScaleMode(Windows::Forms::AutoScaleMode::Font);
     SetAutoScaleDimensions({6, 13});
@@ -62,6 +73,29 @@ void DownloadProgressWindow::OnCompleted()
     TaskProgressWindow::OnCompleted();
     folderButton->show();
     viewButton->show();
+    // Left to right as they stand: Close, Folder, Open.
+    if (auto* closeButton = findChild<QPushButton*>(QStringLiteral("closeButton"))) {
+        setTabOrder(closeButton, folderButton);
+        setTabOrder(folderButton, viewButton);
+    }
+    viewButton->setFocus();
+    closeOnEscape->setEnabled(true);
+}
+
+void DownloadProgressWindow::changeEvent(QEvent* event)
+{
+    TaskProgressWindow::changeEvent(event);
+    // The job titles the window once it is attached, after the task knows its job.
+    if (event->type() == QEvent::WindowTitleChange)
+        NameProgressAfterDownload();
+}
+
+void DownloadProgressWindow::NameProgressAfterDownload()
+{
+    DownloadTask* task = Task();
+    auto* progress = findChild<QProgressBar*>(QStringLiteral("progress"));
+    if (task && task->Downloader && progress)
+        progress->setAccessibleName(tr("Progress of %1").arg(task->Downloader->title));
 }
 
 } // namespace Quintrel::VideoDownload::Presentation

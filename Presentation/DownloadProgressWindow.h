@@ -4,12 +4,14 @@
 
 #include <QPushButton>
 
+class QShortcut;
+
 namespace Quintrel::VideoDownload::Presentation {
 
 class DownloadTask;
 
 // The progress window of one download. Once the download is complete it offers to open the file
-// and to show it in its folder.
+// and to show it in its folder; Open has the focus and Escape closes the window.
 class DownloadProgressWindow : public Windows::Forms::Widgets::TaskProgressWindow {
     Q_OBJECT
 public:
@@ -21,12 +23,15 @@ public:
 
 protected:
     void OnCompleted() override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QPushButton* NewButton(const QString& name, const QString& text, int x);
+    void NameProgressAfterDownload();
 
     QPushButton* viewButton;
     QPushButton* folderButton;
+    QShortcut* closeOnEscape;
 };
 
 } // namespace Quintrel::VideoDownload::Presentation

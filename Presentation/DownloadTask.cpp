@@ -4,12 +4,12 @@
 #include "VideoDownloader.h"
 
 #include "Host/Forms/MessageDisplay.h"
+#include "Host/Shell/DesktopOpener.h"
 #include "Host/Shell/ExplorerService.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 namespace Quintrel::VideoDownload::Presentation {
 
@@ -43,8 +43,17 @@ void DownloadTask::Cancel()
 
 void DownloadTask::ShowInFolder()
 {
-    if (Downloader && Downloader->TargetPath)
-        Win32::ExplorerService::RevealFile(*Downloader->TargetPath);
+    if (!Downloader || !Downloader->TargetPath)
+        return;
+    const QString path = *Downloader->TargetPath;
+    QWidget* window = Window();
+    Win32::ExplorerService::RevealFile(path, window, [path, window](bool shown) {
+        if (!shown)
+            MessageDisplay::ShowMessage(Translated("Neither a file manager nor any other program could be started to "
+                                                   "show the folder of \"%1\".")
+                                            .arg(QDir::toNativeSeparators(path)),
+                                        std::nullopt, window);
+    });
 }
 
 void DownloadTask::View()
@@ -52,18 +61,21 @@ void DownloadTask::View()
     if (!Downloader || !Downloader->TargetPath)
         return;
     const QString path = *Downloader->TargetPath;
-    // The desktop reports success as soon as it has started an opener, so a file that is gone must
-    // be caught here.
+    QWidget* window = Window();
+    // The desktop's opener would report a file that is gone only as a failure of its own.
     if (!QFileInfo(path).isFile()) {
         MessageDisplay::ShowMessage(Translated("The file \"%1\" is not there any more. It may have been moved or "
-                                               "deleted.").arg(path),
-                                    std::nullopt, Window());
+                                               "deleted.").arg(QDir::toNativeSeparators(path)),
+                                    std::nullopt, window);
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        MessageDisplay::ShowMessage(Translated("No program could be started to open \"%1\". Open it from the file "
-                                               "browser with a program of your choice.").arg(path),
-                                    std::nullopt, Window());
+    Win32::DesktopOpener::Open(path, window, [path, window](bool opened) {
+        if (!opened)
+            MessageDisplay::ShowMessage(Translated("No program could open \"%1\". "
+                                                   "Open it from the file browser with a program of your choice.")
+                                            .arg(QDir::toNativeSeparators(path)),
+                                        std::nullopt, window);
+    });
 }
 
 } // namespace Quintrel::VideoDownload::Presentation

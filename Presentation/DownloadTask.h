@@ -23,10 +23,10 @@ public:
 
     void Cancel() override;
 
-    // Shows the chosen file selected in the file browser.
+    // Shows the chosen file selected in the file browser, and tells the user when nothing could.
     void ShowInFolder();
     // Opens the chosen file with the program the desktop associates with its type, and tells the
-    // user when it cannot: the file is gone, or nothing opens it.
+    // user when it cannot: the file is gone, or nothing opens it (which may be known only later).
     void View();
 };
 

@@ -10,9 +10,12 @@
 #include "Host/AppFramework/MessageService.h"
 #include "Host/Forms/ContainerControl.h"
 #include "Host/Forms/DockLayout.h"
+#include "Host/Forms/ExceptionGuard.h"
 #include "Host/Platform/Application.h"
 #include "Host/Ribbons/Ribbon.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -56,6 +59,14 @@ void MainWindow::SetViewModel(MainViewModel* viewModel)
     AppShellForm::SetViewModel(viewModel);
 }
 
+void MainWindow::BringToFront()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+}
+
 void MainWindow::OnFormClosing(FormClosingEventArgs& e)
 {
     const auto running = VideoDownloader::ActiveTasks().size();
@@ -68,6 +79,15 @@ void MainWindow::OnFormClosing(FormClosingEventArgs& e)
     AppShellForm::OnFormClosing(e);
     if (running > 0 && !e.Cancel)
         StopRunningDownloads();
+}
+
+void MainWindow::OnShown()
+{
+    AppShellForm::OnShown();
+    // Taken once the first showing has scaled the layout to the font; smaller, controls would
+    // be cut off or vanish past the window's edge.
+    const QSize panel = downloadPanel->minimumSizeHint();
+    setMinimumSize(panel.width(), ribbon->height() + panel.height());
 }
 
 void MainWindow::BuildLayout()
@@ -84,6 +104,25 @@ void MainWindow::BuildLayout()
     ShellLayout()->addWidget(contentPanel, DockStyle::Fill);
     ShellLayout()->addWidget(ribbon, DockStyle::Top);
     setWindowTitle(downloadPanel->Text());
+    BuildShortcuts();
+}
+
+void MainWindow::BuildShortcuts()
+{
+    auto* help = new QAction(tr("Help"), this);
+    help->setObjectName(QStringLiteral("helpAction"));
+    help->setShortcut(QKeySequence::HelpContents);
+    connect(help, &QAction::triggered, this, ExceptionGuard::Guarded([this] { ShowHelp(); }));
+    addAction(help);
+
+    // From any window of the program, and through the same question as closing the main window:
+    // a quit asks this window first.
+    auto* quit = new QAction(tr("Quit"), this);
+    quit->setObjectName(QStringLiteral("quitAction"));
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::ApplicationShortcut);
+    connect(quit, &QAction::triggered, this, [] { QCoreApplication::quit(); });
+    addAction(quit);
 }
 
 void MainWindow::BuildRibbon()

@@ -27,13 +27,19 @@ public:
     MainViewModel* ViewModel() const;
     void SetViewModel(MainViewModel* viewModel);
 
+    // Shows the window in front of the others, also from minimised: where a second start of the
+    // program leads the user.
+    void BringToFront();
+
 protected:
     void OnFormClosing(Windows::Forms::FormClosingEventArgs& e) override;
+    void OnShown() override;
 
 private:
     void BuildLayout();
     void BuildRibbon();
     void BuildContent();
+    void BuildShortcuts();
     // Cancels every running download and lets their completions clean up, for a bounded time.
     static void StopRunningDownloads();
 

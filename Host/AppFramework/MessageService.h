@@ -13,7 +13,7 @@ namespace Quintrel::AppFramework {
 // (the active window when none is given), with the product name as caption.
 class MessageService {
 public:
-    // A yes/no question; true for yes. Closing the box answers no.
+    // A yes/no question; true for yes. Closing the box, Escape and Enter answer no.
     static bool Confirm(const QString& text, QWidget* owner = nullptr);
     // An error box: the text, the second text beneath it, and the object's text as details.
     static void Error(const QString& text, const std::optional<QString>& secondText = std::nullopt,

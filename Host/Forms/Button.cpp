@@ -45,6 +45,17 @@ void Button::SetImage(const QPixmap& image)
     setIconSize(image.size());
 }
 
+QColor Button::ForeColor() const
+{
+    return foreColor;
+}
+
+void Button::SetForeColor(const QColor& value)
+{
+    foreColor = value;
+    update();
+}
+
 Qt::Alignment Button::TextAlignment() const
 {
     return textAlignment;
@@ -98,7 +109,10 @@ void Button::PaintContent(QPainter& painter) const
         icon().paint(&painter, image, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
         content.setLeft(image.right() + 1 + Padding);
     }
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    if (foreColor.isValid())
+        painter.setPen(foreColor);
+    else
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
     painter.setFont(font());
     painter.drawText(content, static_cast<int>(textAlignment | Qt::AlignVCenter) | Qt::TextShowMnemonic, text());
 }

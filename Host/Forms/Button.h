@@ -17,6 +17,10 @@ public:
     void SetText(const QString& text);
     QColor Color() const;
     void SetColor(const QColor& color);
+    // The text's colour on a coloured face; without one, the palette's button text, which a
+    // desktop theme may have made as light as the face.
+    QColor ForeColor() const;
+    void SetForeColor(const QColor& color);
     void SetImage(const QPixmap& image);
     Qt::Alignment TextAlignment() const;
     // Qt::AlignLeft, Qt::AlignHCenter or Qt::AlignRight: where the text stands beside the image.
@@ -30,6 +34,7 @@ private:
     void PaintContent(QPainter& painter) const;
 
     QColor color;
+    QColor foreColor;
     Qt::Alignment textAlignment = Qt::AlignHCenter;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ExceptionGuard.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QScreen>
 
@@ -9,9 +10,37 @@
 
 namespace Quintrel::Windows::Forms {
 
+namespace {
+
+// Qt shows a plain top-level widget to assistive tools as a filler; a form says what it is.
+QAccessibleInterface* FormAccessible(const QString&, QObject* object)
+{
+    auto* form = qobject_cast<FormBase*>(object);
+    if (!form || !form->isWindow())
+        return nullptr;
+    return new QAccessibleWidget(form, form->AccessibleRole());
+}
+
+} // namespace
+
 FormBase::FormBase(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(FormAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+QAccessible::Role FormBase::AccessibleRole() const
+{
+    return accessibleRole;
+}
+
+void FormBase::SetAccessibleRole(QAccessible::Role role)
+{
+    accessibleRole = role;
 }
 
 AutoScaleMode FormBase::AutoScaling() const

@@ -4,6 +4,7 @@
 #include "FormClosingEventArgs.h"
 #include "FormStartPosition.h"
 
+#include <QAccessible>
 #include <QSizeF>
 #include <QWidget>
 
@@ -25,6 +26,10 @@ public:
     void SetShowInTaskbar(bool show);
     FormStartPosition StartPosition() const;
     void SetStartPosition(FormStartPosition position);
+    // What assistive tools are told the window is: a frame (Window) unless set before it is first
+    // asked, such as a dialog for a task's small window.
+    QAccessible::Role AccessibleRole() const;
+    void SetAccessibleRole(QAccessible::Role role);
 
 signals:
     void FormClosing(Quintrel::Windows::Forms::FormClosingEventArgs& e);
@@ -48,6 +53,7 @@ private:
     DesignScaling scaling;
     FormStartPosition startPosition = FormStartPosition::Manual;
     bool showInTaskbar = true;
+    QAccessible::Role accessibleRole = QAccessible::Window;
     bool shown = false;
 };
 

@@ -1,10 +1,13 @@
 #include "TextBox.h"
 
+#include "FirstLineValidator.h"
+
 namespace Quintrel::Windows::Forms {
 
 TextBox::TextBox(QWidget* parent)
     : QLineEdit(parent)
 {
+    setValidator(new FirstLineValidator(this));
 }
 
 QString TextBox::Text() const

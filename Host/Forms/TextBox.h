@@ -4,7 +4,8 @@
 
 namespace Quintrel::Windows::Forms {
 
-// A one-line text box; MaxLength bounds what can be typed or pasted into it.
+// A one-line text box; MaxLength bounds what can be typed or pasted into it, and of a text with
+// several lines it keeps the first.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:

@@ -1,11 +1,11 @@
 #include "ExplorerService.h"
 
 #include "Host/Shell/FileManagerInterface.h"
-#include "Host/Shell/ShellFolders.h"
 
 #include <QDBusMessage>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTimer>
 #include <QUrl>
 
 namespace Quintrel::Win32 {
@@ -26,25 +26,36 @@ bool ShowItemsOnBus(const QString& fileUri, const QDBusConnection& bus)
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
-} // namespace
-
-bool ExplorerService::RevealFile(const QString& path)
+// Every outcome arrives from the event loop, as the opener's does.
+void ReportLater(QObject* context, DesktopOpener::Outcome outcome, bool shown)
 {
-    return RevealFile(path, QDBusConnection::sessionBus());
+    QTimer::singleShot(0, context, [outcome = std::move(outcome), shown] { outcome(shown); });
 }
 
-bool ExplorerService::RevealFile(const QString& path, const QDBusConnection& bus)
+} // namespace
+
+void ExplorerService::RevealFile(const QString& path, QObject* context, DesktopOpener::Outcome outcome)
 {
-    if (path.isEmpty())
-        return false;
+    RevealFile(path, QDBusConnection::sessionBus(), context, std::move(outcome));
+}
+
+void ExplorerService::RevealFile(const QString& path, const QDBusConnection& bus, QObject* context,
+                                 DesktopOpener::Outcome outcome)
+{
     const QFileInfo file(path);
     // A file that is not there cannot be selected; its folder is the best we can show.
-    if (file.exists()) {
+    if (!path.isEmpty() && file.exists()) {
         const QString uri = QUrl::fromLocalFile(file.absoluteFilePath()).toString(QUrl::FullyEncoded);
-        if (ShowItemsOnBus(uri, bus))
-            return true;
+        if (ShowItemsOnBus(uri, bus)) {
+            ReportLater(context, std::move(outcome), true);
+            return;
+        }
     }
-    return Framework::ShellFolders::OpenFolder(file.absolutePath());
+    if (path.isEmpty() || !QFileInfo(file.absolutePath()).isDir()) {
+        ReportLater(context, std::move(outcome), false);
+        return;
+    }
+    DesktopOpener::Open(file.absolutePath(), context, std::move(outcome));
 }
 
 } // namespace Quintrel::Win32

@@ -4,6 +4,8 @@
 #include "Host/Forms/Label.h"
 #include "Host/Forms/TextBox.h"
 
+#include "tests/support/QStringPrinter.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -28,6 +30,41 @@ TEST(TextBox, MaxLengthBoundsTypingAndPasting)
     QApplication::clipboard()->setText(QStringLiteral("1234567"));
     box.paste();
     EXPECT_EQ(box.Text(), QStringLiteral("12345"));
+}
+
+struct LineBreakCase {
+    const char* name;
+    QString before;
+    int cursor;
+    QString pasted;
+    QString expected;
+};
+
+// A line break that reached the text would go on into whatever the text is used for, unseen.
+TEST(TextBox, KeepsTheFirstLineOfWhatIsPastedOrSet)
+{
+    const LineBreakCase rows[] = {
+        {"AddressAndASecondLine", QString(), 0, QStringLiteral("https://youtu.be/ID\nsecond line"),
+         QStringLiteral("https://youtu.be/ID")},
+        {"WindowsLineBreakInTheMiddle", QStringLiteral("AB"), 1, QStringLiteral("x\r\ny"), QStringLiteral("Ax")},
+        {"TrailingLineBreak", QString(), 0, QStringLiteral("youtu.be/ID\n"), QStringLiteral("youtu.be/ID")},
+        {"UnicodeLineSeparator", QString(), 0, QStringLiteral("one\u2028two"), QStringLiteral("one")},
+        {"OneLineStaysWhole", QStringLiteral("a"), 1, QStringLiteral(" b c"), QStringLiteral("a b c")},
+    };
+    for (const LineBreakCase& row : rows) {
+        SCOPED_TRACE(row.name);
+        TextBox box;
+        box.show();
+        box.SetText(row.before);
+        box.setCursorPosition(row.cursor);
+        QApplication::clipboard()->setText(row.pasted);
+        box.paste();
+        EXPECT_EQ(box.Text(), row.expected);
+
+        box.SetText(row.pasted);
+        EXPECT_FALSE(box.Text().contains(u'\n'));
+        EXPECT_FALSE(box.Text().contains(u'\r'));
+    }
 }
 
 TEST(Label, AutoSizeMakesRoomForTheImageBesideTheText)

@@ -1,13 +1,16 @@
 #include "Host/Shell/ExplorerService.h"
 
-#include "tests/support/OpenedUrlRecorder.h"
+#include "tests/support/FakeDesktopOpener.h"
 #include "tests/support/PrivateSessionBus.h"
 #include "tests/support/StandInFileManager.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QDBusConnection>
+#include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -18,6 +21,8 @@
 namespace {
 
 using Quintrel::Win32::ExplorerService;
+
+constexpr int OutcomeTimeoutMilliseconds = 10'000;
 
 const QString fileManagerService = QStringLiteral("org.freedesktop.FileManager1");
 const QString fileManagerPath = QStringLiteral("/org/freedesktop/FileManager1");
@@ -68,15 +73,28 @@ protected:
 
     void ExpectFolderOpened()
     {
-        ASSERT_EQ(opened.Urls().size(), 1);
-        EXPECT_EQ(opened.Urls().first(), QUrl::fromLocalFile(root.path()));
+        EXPECT_EQ(opened.Opened(), QStringList{root.path()});
+    }
+
+    // What the service reports, which may come only once the desktop's opener has exited.
+    static std::optional<bool> Reveal(const QString& path, const std::optional<QDBusConnection>& bus = std::nullopt)
+    {
+        QObject context;
+        std::optional<bool> outcome;
+        const auto report = [&outcome](bool shown) { outcome = shown; };
+        if (bus)
+            ExplorerService::RevealFile(path, *bus, &context, report);
+        else
+            ExplorerService::RevealFile(path, &context, report);
+        EXPECT_TRUE(QTest::qWaitFor([&outcome] { return outcome.has_value(); }, OutcomeTimeoutMilliseconds));
+        return outcome;
     }
 
     const QString serviceConnectionName = QStringLiteral("stand-in-file-manager");
     const QString clientConnectionName = QStringLiteral("explorer-service-client");
     QTemporaryDir root;
     QString file;
-    OpenedUrlRecorder opened;
+    FakeDesktopOpener opened;
     std::unique_ptr<PrivateSessionBus> bus;
     QThread serviceThread;
     std::unique_ptr<StandInFileManager> fileManager;
@@ -87,14 +105,14 @@ TEST_F(ExplorerServiceTest, FileManagerReceivesTheFileAsEncodedUri)
     const QDBusConnection client = StartBus(true);
     ASSERT_TRUE(client.isConnected());
 
-    EXPECT_TRUE(ExplorerService::RevealFile(file, client));
+    EXPECT_EQ(Reveal(file, client), true);
 
     const auto calls = fileManager->Calls();
     ASSERT_EQ(calls.size(), 1);
     EXPECT_EQ(calls.first().uris,
               QStringList{QStringLiteral("file://") + root.path() + QStringLiteral("/My%20video%20%231.mp4")});
     EXPECT_EQ(calls.first().startupId, QString());
-    EXPECT_TRUE(opened.Urls().isEmpty()) << "the folder must not be opened as well";
+    EXPECT_TRUE(opened.Opened().isEmpty()) << "the folder must not be opened as well";
 }
 
 TEST_F(ExplorerServiceTest, NoFileManagerOnTheBusOpensTheFolder)
@@ -102,7 +120,7 @@ TEST_F(ExplorerServiceTest, NoFileManagerOnTheBusOpensTheFolder)
     const QDBusConnection client = StartBus(false);
     ASSERT_TRUE(client.isConnected());
 
-    EXPECT_TRUE(ExplorerService::RevealFile(file, client));
+    EXPECT_EQ(Reveal(file, client), true);
     ExpectFolderOpened();
 }
 
@@ -111,7 +129,7 @@ TEST_F(ExplorerServiceTest, RefusedCallOpensTheFolder)
     const QDBusConnection client = StartBus(true, true);
     ASSERT_TRUE(client.isConnected());
 
-    EXPECT_TRUE(ExplorerService::RevealFile(file, client));
+    EXPECT_EQ(Reveal(file, client), true);
     EXPECT_EQ(fileManager->Calls().size(), 1);
     ExpectFolderOpened();
 }
@@ -121,7 +139,7 @@ TEST_F(ExplorerServiceTest, MissingFileOpensItsFolderWithoutAsking)
     const QDBusConnection client = StartBus(true);
     ASSERT_TRUE(client.isConnected());
 
-    EXPECT_TRUE(ExplorerService::RevealFile(root.filePath(QStringLiteral("gone.mp4")), client));
+    EXPECT_EQ(Reveal(root.filePath(QStringLiteral("gone.mp4")), client), true);
     EXPECT_TRUE(fileManager->Calls().isEmpty());
     ExpectFolderOpened();
 }
@@ -133,7 +151,7 @@ TEST_F(ExplorerServiceTest, DisconnectedBusOpensTheFolder)
                                       clientConnectionName);
     ASSERT_FALSE(client.isConnected());
 
-    EXPECT_TRUE(ExplorerService::RevealFile(file, client));
+    EXPECT_EQ(Reveal(file, client), true);
     ExpectFolderOpened();
 }
 
@@ -146,7 +164,7 @@ TEST_F(ExplorerServiceTest, NoSessionBusOpensTheFolder)
         qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt;
     qputenv(variable, (QStringLiteral("unix:path=") + root.filePath(QStringLiteral("no-bus"))).toUtf8());
 
-    EXPECT_TRUE(ExplorerService::RevealFile(file));
+    EXPECT_EQ(Reveal(file), true);
     ExpectFolderOpened();
     if (saved)
         qputenv(variable, *saved);
@@ -156,8 +174,39 @@ TEST_F(ExplorerServiceTest, NoSessionBusOpensTheFolder)
 
 TEST_F(ExplorerServiceTest, EmptyPathRevealsNothing)
 {
-    EXPECT_FALSE(ExplorerService::RevealFile(QString(), QDBusConnection(QStringLiteral("unused"))));
-    EXPECT_TRUE(opened.Urls().isEmpty());
+    EXPECT_EQ(Reveal(QString(), QDBusConnection(QStringLiteral("unused"))), false);
+    EXPECT_TRUE(opened.Opened().isEmpty());
+}
+
+TEST_F(ExplorerServiceTest, AFolderThatIsGoneRevealsNothing)
+{
+    EXPECT_EQ(Reveal(root.filePath(QStringLiteral("gone/video.mp4")), QDBusConnection(QStringLiteral("unused"))),
+              false);
+    EXPECT_TRUE(opened.Opened().isEmpty());
+}
+
+// The desktop's opener exits with a failure when no application takes folders.
+TEST_F(ExplorerServiceTest, AnOpenerThatFailsIsReported)
+{
+    const FakeDesktopOpener failing(3);
+
+    EXPECT_EQ(Reveal(file, QDBusConnection(QStringLiteral("unused"))), false);
+    EXPECT_EQ(failing.Opened(), QStringList{root.path()});
+}
+
+TEST_F(ExplorerServiceTest, TheOutcomeIsNotReportedToAContextThatIsGone)
+{
+    bool reported = false;
+    {
+        QObject context;
+        ExplorerService::RevealFile(file, QDBusConnection(QStringLiteral("unused")), &context,
+                                    [&reported](bool) { reported = true; });
+    }
+    // The opener's process is gone once its outcome was handled.
+    ASSERT_TRUE(QTest::qWaitFor([] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); },
+                                OutcomeTimeoutMilliseconds));
+    EXPECT_EQ(opened.Opened(), QStringList{root.path()});
+    EXPECT_FALSE(reported);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "Host/Forms/FormBase.h"
 
+#include "tests/support/QStringPrinter.h"
+
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QTest>
@@ -76,6 +79,22 @@ TEST(FormBase, AFormWithAParentStaysAWindowWhateverItsTaskbarSetting)
     EXPECT_TRUE(form.isWindow());
     EXPECT_EQ(form.windowType(), Qt::Window);
     EXPECT_EQ(form.parentWidget(), &owner);
+}
+
+TEST(FormBase, AssistiveToolsSeeAFrameUnlessTheFormSaysOtherwise)
+{
+    FormBase frame;
+    frame.setWindowTitle(QStringLiteral("Main"));
+    FormBase dialog(&frame);
+    dialog.SetAccessibleRole(QAccessible::Dialog);
+
+    QAccessibleInterface* frameInterface = QAccessible::queryAccessibleInterface(&frame);
+    ASSERT_NE(frameInterface, nullptr);
+    EXPECT_EQ(frameInterface->role(), QAccessible::Window);
+    EXPECT_EQ(frameInterface->text(QAccessible::Name), QStringLiteral("Main"));
+    QAccessibleInterface* dialogInterface = QAccessible::queryAccessibleInterface(&dialog);
+    ASSERT_NE(dialogInterface, nullptr);
+    EXPECT_EQ(dialogInterface->role(), QAccessible::Dialog);
 }
 
 } // namespace

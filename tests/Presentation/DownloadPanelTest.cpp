@@ -115,6 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ConstructionCase{"AddressWithBlanksAndLineBreak", QStringLiteral("   https://youtu.be/ID\n"),
                          QStringLiteral("https://youtu.be/ID")},
+        ConstructionCase{"AddressAndASecondLine", QStringLiteral("https://youtu.be/ID\nsecond line"),
+                         QStringLiteral("https://youtu.be/ID")},
+        ConstructionCase{"AddressAndAComment", QStringLiteral("https://youtu.be/ID see this"),
+                         QStringLiteral("https://youtu.be/ID")},
+        ConstructionCase{"AddressAfterOtherWords", QStringLiteral("see https://youtu.be/ID"), QString()},
         ConstructionCase{"OtherText", QStringLiteral("a shopping list"), QString()},
         ConstructionCase{"NothingOnTheClipboard", std::nullopt, QString()},
         ConstructionCase{"AddressAsLongAsTheBoxTakes", AddressOfLength(500), AddressOfLength(500)},
@@ -135,6 +140,8 @@ TEST_F(DownloadPanelTest, ClipboardChangesBringOnlyVideoAddressesIntoTheBox)
         {AddressOfLength(501), QStringLiteral("http://www.youtube.com/watch?v=A")},
         {std::nullopt, QStringLiteral("http://www.youtube.com/watch?v=A")},
         {QStringLiteral("youtu.be/B"), QStringLiteral("youtu.be/B")},
+        {QStringLiteral("youtu.be/C\r\nyoutu.be/D"), QStringLiteral("youtu.be/C")},
+        {QStringLiteral("youtu.be/E\tthe one I meant"), QStringLiteral("youtu.be/E")},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.clipboard.value_or(QStringLiteral("(cleared)")).toStdString());
@@ -145,7 +152,7 @@ TEST_F(DownloadPanelTest, ClipboardChangesBringOnlyVideoAddressesIntoTheBox)
     auto* picture = new QMimeData;
     picture->setData(QStringLiteral("image/png"), QByteArray("\x89PNG", 4));
     QGuiApplication::clipboard()->setMimeData(picture);
-    EXPECT_EQ(AddressBox()->Text(), QStringLiteral("youtu.be/B")) << "content without text";
+    EXPECT_EQ(AddressBox()->Text(), QStringLiteral("youtu.be/E")) << "content without text";
 }
 
 TEST_F(DownloadPanelTest, AClipboardChangeWhileAStartRequestRunsDoesNotReachTheBox)
@@ -236,6 +243,55 @@ TEST_F(DownloadPanelTest, TheAudioButtonChoosesAudioForOneRequestOnly)
     EXPECT_EQ(offered("audioButton"), audio);
 }
 
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    // The save dialog's entries tell the mode: three streams of the video, one audio track.
+    int entries;
+};
+
+class KeyboardStart : public DownloadPanelTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyboardStart, KeysInTheAddressBoxStartTheRequestOfTheirButton)
+{
+    VideoServiceProcess service;
+    ShowPanel();
+    ASSERT_TRUE(AddressBox()->hasFocus()) << "the focus does not start in the address box";
+    QTest::keyClicks(AddressBox(), QStringLiteral("https://youtu.be/mp3-cbr"));
+    JobDialogAnswers answers;
+    answers.CancelSave();
+
+    QTest::keyClick(AddressBox(), GetParam().key, GetParam().modifiers);
+
+    // A mnemonic clicks its button the way a mouse would, after the short press it shows.
+    ASSERT_TRUE(QTest::qWaitFor([&answers] { return !answers.SaveDialogs().empty(); }));
+    ASSERT_EQ(answers.SaveDialogs().size(), 1u);
+    EXPECT_EQ(answers.SaveDialogs().front().entries.size(), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panel, KeyboardStart,
+                         ::testing::Values(KeyCase{"Enter", Qt::Key_Return, Qt::NoModifier, 3},
+                                           KeyCase{"EnterOnTheKeypad", Qt::Key_Enter, Qt::KeypadModifier, 3},
+                                           KeyCase{"AltV", Qt::Key_V, Qt::AltModifier, 3},
+                                           KeyCase{"AltA", Qt::Key_A, Qt::AltModifier, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DownloadPanelTest, AltPPastesAndTheButtonsAreNamedWithoutTheirMnemonic)
+{
+    ShowPanel();
+    SetClipboard(QStringLiteral("not-an-address"));
+
+    QTest::keyClick(AddressBox(), Qt::Key_P, Qt::AltModifier);
+
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AddressBox()->Text() == QStringLiteral("not-an-address"); }));
+    for (const char* button : {"pasteButton", "videoButton", "audioButton"}) {
+        SCOPED_TRACE(button);
+        EXPECT_TRUE(Find<QPushButton>(button)->text().contains(u'&'));
+        EXPECT_FALSE(Find(button)->accessibleName().contains(u'&'));
+    }
+}
+
 // Each started request leaves a fresh idle job behind: two started downloads run as two jobs with
 // a window each, and the next request is a third job again.
 TEST_F(DownloadPanelTest, EveryStartedRequestLeavesAFreshJobForTheNext)
@@ -286,8 +342,12 @@ TEST_P(PasteButton, PutsTheTrimmedClipboardTextIntoTheBox)
 INSTANTIATE_TEST_SUITE_P(
     Panel, PasteButton,
     ::testing::Values(PasteCase{"EmptyClipboardFocusesTheBox", std::nullopt, QString(), true},
-                      PasteCase{"TextThatIsNoAddressIsKept", QStringLiteral("  not an address\n"),
-                                QStringLiteral("not an address"), false},
+                      PasteCase{"TextThatIsNoAddressIsKept", QStringLiteral("  not-an-address\n"),
+                                QStringLiteral("not-an-address"), false},
+                      PasteCase{"AddressAndASecondLine", QStringLiteral("youtu.be/ID\nsecond line"),
+                                QStringLiteral("youtu.be/ID"), false},
+                      PasteCase{"AddressAndAComment", QStringLiteral("youtu.be/ID  (the long one)"),
+                                QStringLiteral("youtu.be/ID"), false},
                       PasteCase{"Address", QStringLiteral(" youtu.be/ID "), QStringLiteral("youtu.be/ID"), false}),
     [](const auto& info) { return std::string(info.param.name); });
 

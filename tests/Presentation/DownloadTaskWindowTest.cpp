@@ -1,15 +1,19 @@
 #include "DownloadJobFixture.h"
 
 #include "Presentation/DownloadProgressWindow.h"
+#include "Presentation/VideoDownloader.h"
 
-#include "tests/support/OpenedUrlRecorder.h"
+#include "tests/support/FakeDesktopOpener.h"
 #include "tests/support/PrivateSessionBus.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/StandInFileManager.h"
 
+#include <QAccessible>
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
@@ -77,7 +81,7 @@ protected:
     const PrivateSessionBus& bus = PrivateSessionBus::OfThisProgram();
     QThread serviceThread;
     std::unique_ptr<StandInFileManager> fileManager = std::make_unique<StandInFileManager>(false);
-    OpenedUrlRecorder opened;
+    FakeDesktopOpener opened;
 };
 
 TEST_F(DownloadTaskWindow, OffersTheFileOnlyOnceTheDownloadIsComplete)
@@ -101,6 +105,67 @@ TEST_F(DownloadTaskWindow, OffersTheFileOnlyOnceTheDownloadIsComplete)
     CloseWindow(run);
 }
 
+// Keyboard users find the finished file where the mouse would, and leave with Escape.
+TEST_F(DownloadTaskWindow, ACompletedWindowOffersOpenFirstAndClosesOnEscape)
+{
+    const DownloadRun run = Finished(false);
+    ASSERT_TRUE(run.window);
+    EXPECT_EQ(run.window->focusWidget(), Button(run, "viewButton"));
+
+    QStringList order;
+    QWidget* control = Button(run, "closeButton");
+    ASSERT_NE(control, nullptr);
+    do {
+        if (control->isVisible() && (control->focusPolicy() & Qt::TabFocus))
+            order << control->objectName();
+        control = control->nextInFocusChain();
+    } while (control != Button(run, "closeButton"));
+    EXPECT_EQ(order, QStringList({QStringLiteral("closeButton"), QStringLiteral("folderButton"),
+                                  QStringLiteral("viewButton")}))
+        << "not left to right as on screen";
+
+    run.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(run.window.data()));
+    QTest::keyClick(run.window.data(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&run] { return !run.window || !run.window->isVisible(); }));
+    EXPECT_TRUE(answers.Messages().empty());
+}
+
+TEST_F(DownloadTaskWindow, EscapeInARunningWindowLeavesTheDownloadRunning)
+{
+    answers.SaveAs(TargetFile(QStringLiteral("slow")));
+    const DownloadRun run = Start(QStringLiteral("stream-slow-trickle"), false);
+    ASSERT_TRUE(run.started);
+    run.window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(run.window.data()));
+
+    QTest::keyClick(run.window.data(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(run.window && run.window->isVisible());
+    EXPECT_FALSE(run.task.expired());
+    WaitForCompletion(run);
+    ExpectCompleted(run);
+    CloseWindow(run);
+}
+
+// Assistive tools see a dialog, not a filler, and a bar that says which download it measures.
+TEST_F(DownloadTaskWindow, IsADialogWhoseProgressBarNamesTheDownload)
+{
+    const DownloadRun run = Finished(false);
+    ASSERT_TRUE(run.window);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(run.window.data());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Dialog);
+
+    const QString title = run.job.lock() ? run.job.lock()->title : QString();
+    ASSERT_FALSE(title.isEmpty());
+    auto* progress = run.window->findChild<QProgressBar*>();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->accessibleName().contains(title)) << progress->accessibleName().toStdString();
+    CloseWindow(run);
+}
+
 class DownloadTaskWindowModes : public DownloadTaskWindow, public ::testing::WithParamInterface<bool> {};
 
 // The buttons act on the file the user chose, which in audio mode holds the audio, never on the
@@ -112,7 +177,8 @@ TEST_P(DownloadTaskWindowModes, ViewAndFolderActOnTheChosenFile)
     ASSERT_EQ(run.targetPath, target);
 
     QTest::mouseClick(Button(run, "viewButton"), Qt::LeftButton);
-    EXPECT_EQ(opened.Urls(), QList<QUrl>{QUrl::fromLocalFile(target)});
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !opened.Opened().isEmpty(); }, FileManagerTimeoutMilliseconds));
+    EXPECT_EQ(opened.Opened(), QStringList{target});
 
     QTest::mouseClick(Button(run, "folderButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !fileManager->Calls().isEmpty(); }, FileManagerTimeoutMilliseconds));
@@ -120,7 +186,7 @@ TEST_P(DownloadTaskWindowModes, ViewAndFolderActOnTheChosenFile)
     ASSERT_EQ(calls.size(), 1);
     ASSERT_EQ(calls.front().uris.size(), 1);
     EXPECT_EQ(QUrl(calls.front().uris.front()), QUrl::fromLocalFile(target));
-    EXPECT_EQ(opened.Urls().size(), 1) << "the folder was opened as well";
+    EXPECT_EQ(opened.Opened().size(), 1) << "the folder was opened as well";
     EXPECT_TRUE(answers.Messages().empty());
     CloseWindow(run);
 }
@@ -137,11 +203,34 @@ TEST_F(DownloadTaskWindow, ViewOfAFileThatIsGoneTellsTheUser)
 
     QTest::mouseClick(Button(run, "viewButton"), Qt::LeftButton);
 
-    EXPECT_TRUE(opened.Urls().isEmpty());
+    EXPECT_TRUE(opened.Opened().isEmpty());
     ASSERT_EQ(answers.Messages().size(), 1u);
     EXPECT_TRUE(answers.Messages().front().text.contains(QDir::toNativeSeparators(*run.targetPath)))
         << answers.Messages().front().text.toStdString();
     EXPECT_EQ(answers.Messages().front().owner, run.window.data());
+    CloseWindow(run);
+}
+
+// The desktop's opener exits with a failure when no application takes the file's type (4), and the
+// file manager may be missing too; the user hears of it, with the file named.
+TEST_F(DownloadTaskWindow, ViewAndFolderSayWhenNothingCouldOpenTheFile)
+{
+    const DownloadRun run = Finished(false);
+    const FakeDesktopOpener failing(4);
+    QDBusConnection::disconnectFromBus(serviceConnectionName);
+    const QString file = QDir::toNativeSeparators(*run.targetPath);
+
+    for (const char* button : {"viewButton", "folderButton"}) {
+        SCOPED_TRACE(button);
+        const std::size_t before = answers.Messages().size();
+        QTest::mouseClick(Button(run, button), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([this, before] { return answers.Messages().size() > before; },
+                                    FileManagerTimeoutMilliseconds));
+        EXPECT_TRUE(answers.Messages().back().text.contains(file)) << answers.Messages().back().text.toStdString();
+        EXPECT_EQ(answers.Messages().back().owner, run.window.data());
+    }
+    EXPECT_EQ(failing.Opened(), QStringList({*run.targetPath, QFileInfo(*run.targetPath).absolutePath()}));
+    EXPECT_TRUE(opened.Opened().isEmpty());
     CloseWindow(run);
 }
 

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace Quintrel::VideoDownload::Testing {
@@ -144,6 +146,9 @@ void JobDialogAnswers::Answer(State& state, QWidget* modal)
 
 void JobDialogAnswers::AnswerSaveDialog(State& state, QFileDialog* dialog)
 {
+    if (std::find(state.answeredDialogs.begin(), state.answeredDialogs.end(), dialog) != state.answeredDialogs.end())
+        return;
+    state.answeredDialogs.emplace_back(dialog);
     state.saveDialogs.push_back(Look(dialog));
     if (state.saveAnswers.empty()) {
         ADD_FAILURE() << "a save dialog came up that the test did not expect";

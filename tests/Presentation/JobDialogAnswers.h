@@ -74,6 +74,8 @@ private:
         bool cancelWait = false;
         std::deque<SaveAnswer> saveAnswers;
         std::vector<ShownSaveDialog> saveDialogs;
+        // Answered and still closing: after its replace question it is the modal widget again.
+        std::vector<QPointer<QFileDialog>> answeredDialogs;
         std::vector<ShownMessage> messages;
         std::vector<QPointer<QWidget>> waitOwners;
         std::function<void(const ShownMessage&)> look;

@@ -6,10 +6,14 @@
 #include "Presentation/DownloadTask.h"
 #include "Presentation/MainViewModel.h"
 #include "Presentation/MainWindow.h"
+#include "Presentation/VideoDownloadAppContext.h"
 #include "Presentation/VideoDownloader.h"
 
 #include "Host/AppFramework/FormViewModel.h"
+#include "Host/AppFramework/HelpWindow.h"
+#include "Host/Forms/CaptionPanel.h"
 #include "Host/Forms/DesignScaling.h"
+#include "Host/Forms/Label.h"
 #include "Host/Platform/Application.h"
 #include "Host/Ribbons/Ribbon.h"
 #include "tests/support/ApplicationQuit.h"
@@ -19,18 +23,25 @@
 #include "tests/support/VideoServiceProcess.h"
 #include "tests/support/WindowLeakCheck.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -38,8 +49,11 @@ namespace {
 using namespace Quintrel::VideoDownload::Presentation;
 using namespace Quintrel::VideoDownload::Testing;
 using Quintrel::AppFramework::FormViewModel;
+using Quintrel::AppFramework::HelpWindow;
 using Quintrel::AppFramework::ViewModelFormBase;
 using Quintrel::Windows::Forms::AutoScaleMode;
+using Quintrel::Windows::Forms::CaptionPanel;
+using Quintrel::Windows::Forms::Label;
 using Quintrel::Windows::Forms::DesignScaling;
 using Quintrel::Windows::Forms::Ribbons::Ribbon;
 
@@ -173,6 +187,194 @@ TEST_F(MainWindowTest, NothingOnThePanelIsCutShort)
     }
 }
 
+TEST_F(MainWindowTest, TheFocusStartsInTheAddressBox)
+{
+    ShowWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), Find("addressBox"));
+}
+
+TEST_F(MainWindowTest, F1ShowsTheHelp)
+{
+    VideoDownloadAppContext context;
+    ShowWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+
+    const auto shownHelp = [] {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (qobject_cast<HelpWindow*>(shown) && shown->isVisible())
+                return shown;
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownHelp() != nullptr; }));
+    shownHelp()->close();
+}
+
+TEST_F(MainWindowTest, AssistiveToolsSeeAFrameAndADescribedAddressBox)
+{
+    ShowWindow();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), window->windowTitle());
+
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Find("addressBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Description), Find<QLabel>("hintLabel")->text());
+}
+
+// WCAG 2: the relative luminance of a colour and the contrast ratio of two.
+double Luminance(const QColor& color)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+double Contrast(const QColor& one, const QColor& other)
+{
+    const double first = Luminance(one);
+    const double second = Luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+// The contrast of the text in an area: between its most common colour, the background, and the
+// pixel that stands out most from it, the text's own colour (the rest is antialiasing).
+double TextContrast(const QImage& picture, const QRect& area)
+{
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    const QColor background(
+        std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })->first);
+    double strongest = 1;
+    for (const auto& [pixel, count] : counts)
+        strongest = std::max(strongest, Contrast(background, QColor(pixel)));
+    return strongest;
+}
+
+QPalette DarkTheme()
+{
+    QPalette dark;
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase})
+        dark.setColor(role, QColor(45, 45, 48));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::BrightText})
+        dark.setColor(role, QColor(240, 240, 240));
+    dark.setColor(QPalette::Highlight, QColor(60, 120, 200));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    return dark;
+}
+
+struct ThemeCase {
+    const char* name;
+    QPalette (*palette)();
+};
+
+class UnderEveryTheme : public MainWindowTest, public ::testing::WithParamInterface<ThemeCase> {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        QApplication::setPalette(GetParam().palette());
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        QApplication::setPalette(original);
+    }
+
+    const QPalette original = QApplication::palette();
+};
+
+// Each control that the panel draws in a colour of its own, with the part that holds its text
+// (beside a picture, inside the frame).
+TEST_P(UnderEveryTheme, EveryTextOnAFixedColourIsReadable)
+{
+    ShowWindow();
+    const QImage picture = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto areaOf = [this](const char* name, const std::function<QRect(QWidget*)>& textPart) {
+        QWidget* control = Find(name);
+        return control ? textPart(control).translated(control->mapTo(window.get(), QPoint(0, 0))) : QRect();
+    };
+    const auto besideImage = [](QWidget* control) {
+        const int image = static_cast<Label*>(control)->Image().width() + 2;
+        return control->rect().adjusted(image, 0, 0, 0);
+    };
+    const auto whole = [](QWidget* control) { return control->rect(); };
+    const auto buttonText = [](QWidget* control) {
+        const auto* button = static_cast<QPushButton*>(control);
+        return control->rect().adjusted(12 + button->iconSize().width() + 2, 4, -4, -4);
+    };
+    const auto caption = [](QWidget* control) {
+        // The band above the content is a little taller than a line of the caption's font.
+        const int line = QFontMetrics(static_cast<CaptionPanel*>(control)->CaptionFont()).height();
+        return QRect(0, 2, control->width() / 2, line);
+    };
+    const std::pair<const char*, std::function<QRect(QWidget*)>> rows[] = {
+        {"captionPanel", caption}, {"stepOneLabel", besideImage}, {"hintLabel", whole},
+        {"pasteButton", buttonText}, {"stepTwoLabel", besideImage}, {"videoButton", buttonText},
+        {"audioButton", buttonText},
+    };
+    for (const auto& [name, textPart] : rows) {
+        SCOPED_TRACE(name);
+        const QRect area = areaOf(name, textPart);
+        ASSERT_FALSE(area.isEmpty());
+        EXPECT_GE(TextContrast(picture, area), 4.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, UnderEveryTheme,
+                         ::testing::Values(ThemeCase{"Dark", DarkTheme},
+                                           ThemeCase{"Default", [] { return QApplication::palette(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// However small the user makes the window, every control stays whole, inside the window and
+// clear of the others.
+TEST_F(MainWindowTest, ShrunkAsFarAsItGoesEveryControlStaysVisible)
+{
+    ShowWindow();
+    auto* panel = Find<DownloadPanel>("downloadPanel");
+    const QSize designed = window->size();
+    for (const QSize asked : {QSize(380, 300), QSize(1, 1), QSize(380, designed.height()), QSize(designed.width(), 300)}) {
+        SCOPED_TRACE(testing::Message() << asked.width() << " x " << asked.height());
+        window->resize(asked);
+        QCoreApplication::processEvents();
+        QList<QPair<QString, QRect>> places;
+        for (const QWidget* control : panel->findChildren<QWidget*>()) {
+            if (!control->isVisibleTo(window.get()) || control->parentWidget() == panel)
+                continue;
+            const QRect place(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+            EXPECT_TRUE(window->rect().contains(place)) << control->objectName().toStdString();
+            EXPECT_GE(control->width(), control->minimumSizeHint().width()) << control->objectName().toStdString();
+            for (const auto& [other, otherPlace] : places)
+                EXPECT_FALSE(place.intersects(otherPlace)) << control->objectName().toStdString() << " on " << other.toStdString();
+            places.append({control->objectName(), place});
+        }
+    }
+}
+
+TEST_F(MainWindowTest, BringToFrontRaisesTheWindowAlsoFromMinimised)
+{
+    ShowWindow();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->showMinimized();
+
+    window->BringToFront();
+
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_FALSE(window->isMinimized());
+}
+
 TEST_F(MainWindowTest, TheTypedViewModelIsNoneForAnotherType)
 {
     window = std::make_unique<MainWindow>();
@@ -222,6 +424,10 @@ protected:
     }
 
     QString Target(int download) const { return folder.filePath(QStringLiteral("download %1.flv").arg(download)); }
+
+    // The application's loop until something quits it, or 7 should the quit have been swallowed.
+    // The fallback goes with the call, so that it can end no later loop.
+    static int RunUntilQuit() { return ApplicationQuit::RunLoop(); }
 
     static int ProgressWindows()
     {
@@ -291,6 +497,34 @@ TEST_F(TwoDownloadsRunning, ConfirmingTheCloseCancelsBothAndRemovesTheirFiles)
     const MessageBoxAnswerer answer(QMessageBox::Yes);
 
     EXPECT_TRUE(window->close());
+
+    ExpectQuestionWithCount(answer.Texts());
+    EXPECT_FALSE(window->isVisible());
+    ExpectBothStopped();
+}
+
+TEST_F(TwoDownloadsRunning, EnterInTheClosingQuestionKeepsBothRunning)
+{
+    ModalDialogDriver enter([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+
+    EXPECT_FALSE(window->close());
+
+    EXPECT_TRUE(enter.Found());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(VideoDownloader::ActiveTasks().size(), 2u);
+}
+
+TEST_F(TwoDownloadsRunning, CtrlQInAProgressWindowQuitsThroughTheSameQuestion)
+{
+    const MessageBoxAnswerer answer(QMessageBox::Yes);
+    QWidget* progress = VideoDownloader::ActiveTasks()[0]->ProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    QTimer::singleShot(0, progress, [progress] {
+        progress->activateWindow();
+        if (QTest::qWaitForWindowActive(progress))
+            QTest::keyClick(progress, Qt::Key_Q, Qt::ControlModifier);
+    });
+    EXPECT_EQ(RunUntilQuit(), 0);
 
     ExpectQuestionWithCount(answer.Texts());
     EXPECT_FALSE(window->isVisible());
