@@ -1,3 +1,5 @@
+#include "tests/support/ApplicationStateCheck.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -22,5 +24,6 @@ int main(int argc, char* argv[])
     // has; the tests of yt-dlp as the source choose it themselves.
     QSettings(QApplication::applicationName(), QApplication::applicationName())
         .setValue(QStringLiteral("StreamSource"), QStringLiteral("classic"));
+    ApplicationStateCheck::Install();
     return RUN_ALL_TESTS();
 }
