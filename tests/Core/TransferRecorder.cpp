@@ -35,10 +35,10 @@ bool TransferRecorder::WaitForCompletion(int timeoutMilliseconds)
     return !completions.empty();
 }
 
-void TransferRecorder::ProcessEventsFor(int milliseconds)
+void TransferRecorder::DeliverQueued()
 {
     QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     loop.exec();
 }
 

@@ -17,8 +17,9 @@ public:
 
     // Runs the event loop until a completion has come or the time is up; true when it came.
     bool WaitForCompletion(int timeoutMilliseconds = 20'000);
-    // Runs the event loop for a while, so that anything still queued arrives.
-    static void ProcessEventsFor(int milliseconds);
+    // Runs the event loop until a marker posted now has come, so that everything queued before it
+    // has arrived: what has not come by then was not on its way.
+    static void DeliverQueued();
 
     std::vector<DownloadProgressChangedEventArgs> progress;
     std::vector<AsyncCompletedEventArgs> completions;

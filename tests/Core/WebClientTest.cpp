@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QTest>
 #include <QThread>
 
 #include <sys/resource.h>
@@ -32,6 +33,8 @@ using Testing::TemporaryFolder;
 using Testing::VideoServiceProcess;
 
 const QString StreamName = QStringLiteral("mp3-cbr.flv");
+// Generous: a loaded machine may be slow.
+const int transferTimeoutMilliseconds = 20'000;
 
 QUrl StreamAddress(const QString& behaviour = QString())
 {
@@ -58,7 +61,7 @@ TEST_F(WebClientTransfer, WholeFileArrivesWithProgressThenOneCompletion)
 {
     client.DownloadFileAsync(StreamAddress(), Target());
     ASSERT_TRUE(recorder.WaitForCompletion());
-    TransferRecorder::ProcessEventsFor(100);
+    TransferRecorder::DeliverQueued();
 
     const std::vector<std::uint8_t> expected = StreamBytes();
     EXPECT_EQ(TargetBytes(), expected);
@@ -110,7 +113,7 @@ TEST_P(WebClientStream, LeavesTheFileAndTheErrorItShould)
 {
     client.DownloadFileAsync(StreamAddress(GetParam().behaviour), Target());
     ASSERT_TRUE(recorder.WaitForCompletion());
-    TransferRecorder::ProcessEventsFor(50);
+    TransferRecorder::DeliverQueued();
 
     std::vector<std::uint8_t> expected = StreamBytes();
     if (GetParam().file == FileAfterwards::Empty)
@@ -160,7 +163,7 @@ TEST_F(WebClientTransfer, CancelCompletesLaterAsCancelledAndLeavesThePartialFile
     };
     client.DownloadFileAsync(StreamAddress(QStringLiteral("&trickle=50")), Target());
     ASSERT_TRUE(recorder.WaitForCompletion());
-    TransferRecorder::ProcessEventsFor(200);
+    TransferRecorder::DeliverQueued();
 
     EXPECT_FALSE(completedInsideCancel);
     ASSERT_EQ(recorder.completions.size(), 1u);
@@ -219,7 +222,7 @@ TEST_F(WebClientTransfer, ProxyThatCannotBeReachedIsNamed)
 TEST_F(WebClientTransfer, CancelWithoutTransferDoesNothing)
 {
     client.CancelAsync();
-    TransferRecorder::ProcessEventsFor(50);
+    TransferRecorder::DeliverQueued();
     EXPECT_TRUE(recorder.completions.empty());
 }
 
@@ -236,7 +239,7 @@ TEST_F(WebClientTransfer, TargetThatCannotBeCreatedThrowsAndStartsNothing)
         EXPECT_EQ(error.FileName(), target);
     }
     EXPECT_FALSE(client.IsBusy());
-    TransferRecorder::ProcessEventsFor(100);
+    TransferRecorder::DeliverQueued();
     EXPECT_TRUE(recorder.completions.empty());
     EXPECT_TRUE(service.Log().isEmpty());
 }
@@ -322,8 +325,8 @@ TEST_F(WebClientTransfer, CompletionHandlerMayStartTheNextTransfer)
     };
     client.DownloadFileAsync(StreamAddress(), Target());
     ASSERT_TRUE(recorder.WaitForCompletion());
-    while (recorder.completions.size() < 2 && client.IsBusy())
-        TransferRecorder::ProcessEventsFor(20);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return recorder.completions.size() >= 2; }, transferTimeoutMilliseconds));
+    TransferRecorder::DeliverQueued();
     ASSERT_EQ(recorder.completions.size(), 2u);
     EXPECT_EQ(ReadFileBytes(second.toStdString()), StreamBytes());
 }
@@ -359,9 +362,8 @@ TEST_F(WebClientTransfer, ClientDestroyedDuringATransferReportsNothingMore)
     TransferRecorder doomedRecorder(*doomed);
     doomedRecorder.onProgress = [&](const DownloadProgressChangedEventArgs&) { doomed.reset(); };
     doomed->DownloadFileAsync(StreamAddress(QStringLiteral("&trickle=50")), Target());
-    while (doomed)
-        TransferRecorder::ProcessEventsFor(20);
-    TransferRecorder::ProcessEventsFor(300);
+    ASSERT_TRUE(QTest::qWaitFor([&doomed] { return !doomed; }, transferTimeoutMilliseconds));
+    TransferRecorder::DeliverQueued();
 
     EXPECT_EQ(doomedRecorder.progress.size(), 1u);
     EXPECT_TRUE(doomedRecorder.completions.empty());
@@ -375,7 +377,7 @@ TEST_F(WebClientTransfer, CancelDuringTheLastStepBeforeCompletionStillCompletesO
             client.CancelAsync();
     };
     ASSERT_TRUE(recorder.WaitForCompletion());
-    TransferRecorder::ProcessEventsFor(100);
+    TransferRecorder::DeliverQueued();
     EXPECT_EQ(recorder.completions.size(), 1u);
 }
 

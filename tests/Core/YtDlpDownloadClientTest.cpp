@@ -65,7 +65,7 @@ TEST_F(YtDlpDownload, TheFileArrivesWithProgressThenOneCompletion)
     client->DownloadFileAsync(Video("progress"), Progressive, Target());
     EXPECT_TRUE(client->IsBusy());
     ASSERT_TRUE(recorder.WaitForCompletion());
-    TransferRecorder::ProcessEventsFor(100);
+    TransferRecorder::DeliverQueued();
 
     ASSERT_EQ(recorder.completions.size(), 1u);
     EXPECT_FALSE(recorder.completions[0].Cancelled());
@@ -171,7 +171,7 @@ TEST_F(YtDlpDownload, DestroyingTheClientMidwayEndsEveryProcessAndRemovesItsFile
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.progress.empty(); }, 20'000));
 
     client.reset();
-    TransferRecorder::ProcessEventsFor(100);
+    TransferRecorder::DeliverQueued();
 
     EXPECT_TRUE(recorder.completions.empty());
     EXPECT_EQ(Left(), QStringList{QStringLiteral("video.mp4")});

@@ -2,12 +2,12 @@
 #include "Host/Widgets/TaskProgressWindow.h"
 #include "Host/Widgets/TaskSession.h"
 
+#include "tests/support/ApplicationQuit.h"
 #include "tests/support/WindowLeakCheck.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -77,10 +77,7 @@ protected:
             tasks.push_back(std::make_shared<LoggingTask>(log));
             tasks.back()->AttachWindow(new TaskProgressWindow, shell.get());
         }
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
-        // Ends the loop should the quit have been swallowed.
-        QTimer::singleShot(300, qApp, [] { QCoreApplication::exit(7); });
-        exitCode = QApplication::exec();
+        exitCode = ApplicationQuit::Run();
     }
 
     void TearDown() override
@@ -103,7 +100,7 @@ TEST_F(AppShellQuit, DeclinedByTheMainWindowEverythingGoesOn)
 {
     for (int round = 0; round < 5; ++round) {
         QuitWithTasksRunning(false);
-        EXPECT_EQ(exitCode, 7) << "the quit went ahead";
+        EXPECT_EQ(exitCode, ApplicationQuit::Declined) << "the quit went ahead";
         EXPECT_EQ(log, Log{"asked"}) << "round " << round;
         EXPECT_TRUE(shell->isVisible());
         for (const auto& task : tasks)

@@ -90,6 +90,9 @@ TEST_F(ApplicationSettingsBaseCommonTest, UnstorableWriteIsKeptForTheProcessAndS
 
     EXPECT_NO_THROW(settings.SetOutputFolder(QStringLiteral("/media/usb")));
     EXPECT_EQ(settings.OutputFolder(), QStringLiteral("/media/usb"));
+    // The failure posted its notice to the application (SettingsStoreNotice shows it); left
+    // there, it would wait for the main window of a later test and stand in front of it.
+    QCoreApplication::removePostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
 
     ASSERT_TRUE(QDir().rmdir(settings.FileName()));
     settings.SetOutputFolder(QStringLiteral("/media/usb2"));

@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -69,10 +68,14 @@ TEST_P(DialogOwnerGone, TheDialogStaysUntilTheUserAnswers)
     ModalDialogDriver act([&](QWidget* dialog) {
         ownedByIt = OwnerWindowOf(dialog) == owner;
         delete owner;
-        QTimer::singleShot(50, dialog, [&, dialog] {
-            openAfterOwnerWent = dialog->isVisible();
-            GetParam().answer(dialog);
-        });
+        // Posted after the deletion, so it comes after whatever the deletion set going.
+        QMetaObject::invokeMethod(
+            dialog,
+            [&, dialog] {
+                openAfterOwnerWent = dialog->isVisible();
+                GetParam().answer(dialog);
+            },
+            Qt::QueuedConnection);
     });
 
     EXPECT_TRUE(GetParam().open(owner));

@@ -30,6 +30,8 @@ using Quintrel::Windows::Forms::Widgets::ClipboardChangedEventArgs;
 using Quintrel::Windows::Forms::Widgets::ClipboardMonitor;
 
 const char* const Failure = "The output folder is not there any more.";
+// Generous: the first box of a fresh machine is slow.
+const int boxTimeoutMilliseconds = 10000;
 
 struct UnknownFailure {};
 
@@ -84,9 +86,8 @@ TEST_P(ExceptionGuardTest, WhatAHandlerThrowsIsShownAsAnError)
     });
 
     GetParam().trigger();
-    QTest::qWait(20);
 
-    EXPECT_TRUE(read.Found());
+    EXPECT_TRUE(QTest::qWaitFor([&read] { return read.Found(); }, boxTimeoutMilliseconds));
     EXPECT_EQ(shown, QString::fromUtf8(GetParam().expected));
 }
 
@@ -98,8 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
         Boundary{"QueuedCommand",
                  [] {
                      Commands commands;
-                     commands.Run([] { throw std::runtime_error(Failure); }, CommandDispatchMode::Queued);
-                     QTest::qWait(50);
+                     bool ran = false;
+                     commands.Run(
+                         [&ran] {
+                             ran = true;
+                             throw std::runtime_error(Failure);
+                         },
+                         CommandDispatchMode::Queued);
+                     EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran; }, boxTimeoutMilliseconds));
                  },
                  Failure},
         Boundary{"CommandAvailability", [] { Commands().Unknowable(CommandDispatchMode(0))->Execute(); }, Failure},

@@ -11,9 +11,13 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 using namespace Quintrel::AppFramework;
+
+const int markerTimeoutMilliseconds = 10000;
 
 class FolderSettings : public ApplicationSettingsBaseCommon {
 public:
@@ -28,7 +32,8 @@ protected:
         WindowLeakCheck::SetUp();
         savedName = QCoreApplication::applicationName();
         QCoreApplication::setApplicationName(QStringLiteral("SettingsNoticeTest"));
-        fileName = settings.FileName();
+        settings.emplace();
+        fileName = settings->FileName();
         MakeUnwritable();
     }
 
@@ -36,6 +41,7 @@ protected:
     {
         QDir().rmdir(fileName);
         QFile::remove(fileName);
+        settings.reset();
         QCoreApplication::setApplicationName(savedName);
         WindowLeakCheck::TearDown();
     }
@@ -48,34 +54,37 @@ protected:
     }
     void MakeWritable() { ASSERT_TRUE(QDir().rmdir(fileName)); }
 
-    // The texts of the error boxes that show within a short while, each answered with OK.
+    // The texts of the error boxes that show, each answered with OK, until a marker posted now
+    // has come: a notice reaches the main window through the event loop, so one that is due comes
+    // before the marker, and its box is answered before the wait looks at the marker again.
     QStringList NoticesShown()
     {
         QStringList texts;
-        for (;;) {
-            QString text;
-            ModalDialogDriver read([&text](QWidget* modal) {
+        const ModalDialogDriver answer(
+            [&texts](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
                 ASSERT_NE(box, nullptr);
-                text = box->text();
+                texts << box->text();
                 QMetaObject::invokeMethod(box->button(QMessageBox::Ok), &QAbstractButton::click, Qt::QueuedConnection);
-            });
-            QTest::qWait(150);
-            if (!read.Found())
-                return texts;
-            texts << text;
-        }
+            },
+            ModalDialogDriver::Dialogs::Each);
+        bool markerCame = false;
+        QObject marker;
+        QMetaObject::invokeMethod(&marker, [&markerCame] { markerCame = true; }, Qt::QueuedConnection);
+        EXPECT_TRUE(QTest::qWaitFor([&markerCame] { return markerCame; }, markerTimeoutMilliseconds));
+        return texts;
     }
 
     QString savedName;
-    FolderSettings settings;
+    // Made once the application has the test's name, so that the file is the test's own.
+    std::optional<FolderSettings> settings;
     QString fileName;
 };
 
 TEST_F(SettingsStoreNotice, FailuresBeforeTheMainWindowIsShownAreReportedOnceItIs)
 {
-    settings.SetOutputFolder(QStringLiteral("/media/usb"));
-    settings.SetOutputFolder(QStringLiteral("/media/usb2"));
+    settings->SetOutputFolder(QStringLiteral("/media/usb"));
+    settings->SetOutputFolder(QStringLiteral("/media/usb2"));
     EXPECT_TRUE(NoticesShown().isEmpty()) << "no main window is on screen yet";
 
     AppShellForm shell(ViewModelAttribute::Of<FormViewModel>());
@@ -93,15 +102,15 @@ TEST_F(SettingsStoreNotice, AFailureAfterASuccessIsReportedAgain)
     shell.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shell));
 
-    settings.SetOutputFolder(QStringLiteral("/media/usb"));
+    settings->SetOutputFolder(QStringLiteral("/media/usb"));
     EXPECT_EQ(NoticesShown().size(), 1);
-    settings.SetOutputFolder(QStringLiteral("/media/usb2"));
+    settings->SetOutputFolder(QStringLiteral("/media/usb2"));
     EXPECT_EQ(NoticesShown().size(), 0) << "still failing: nothing new to tell";
 
     MakeWritable();
-    settings.SetOutputFolder(QStringLiteral("/media/usb3"));
+    settings->SetOutputFolder(QStringLiteral("/media/usb3"));
     MakeUnwritable();
-    settings.SetOutputFolder(QStringLiteral("/media/usb4"));
+    settings->SetOutputFolder(QStringLiteral("/media/usb4"));
     EXPECT_EQ(NoticesShown().size(), 1);
     shell.close();
 }

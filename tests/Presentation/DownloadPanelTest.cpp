@@ -314,9 +314,7 @@ TEST_F(DownloadPanelTest, EveryStartedRequestLeavesAFreshJobForTheNext)
         }
     }
     CloseProgressWindows();
-    for (int waited = 0; !tasks.empty() && waited < DownloadTimeoutMilliseconds; waited += 20)
-        QTest::qWait(20);
-    EXPECT_TRUE(tasks.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&tasks] { return tasks.empty(); }, DownloadTimeoutMilliseconds));
 }
 
 struct PasteCase {

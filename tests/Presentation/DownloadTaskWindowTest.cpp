@@ -31,16 +31,13 @@ using Quintrel::VideoDownload::Testing::DownloadRun;
 constexpr int FileManagerTimeoutMilliseconds = 10'000;
 
 // Progress windows whose buttons reach a stand-in for the desktop's file opener and a stand-in
-// file manager on a session bus of the test's own, so that nothing of the desktop is started.
-// CTest runs every case in a process of its own, so the session bus is first looked up here.
+// file manager on a session bus of the test program's own, so that nothing of the desktop is
+// started.
 class DownloadTaskWindow : public DownloadJobFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(busFolder.isValid());
-        bus = std::make_unique<PrivateSessionBus>(busFolder.path());
-        ASSERT_FALSE(bus->Address().isEmpty()) << bus->Failure().toStdString();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", bus->Address().toUtf8());
+        ASSERT_FALSE(bus.Address().isEmpty()) << bus.Failure().toStdString();
         ServeFileManager();
         DownloadJobFixture::SetUp();
     }
@@ -57,7 +54,7 @@ protected:
     {
         fileManager->moveToThread(&serviceThread);
         serviceThread.start();
-        QDBusConnection service = QDBusConnection::connectToBus(bus->Address(), serviceConnectionName);
+        QDBusConnection service = QDBusConnection::connectToBus(bus.Address(), serviceConnectionName);
         ASSERT_TRUE(service.isConnected()) << service.lastError().message().toStdString();
         ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.FileManager1")));
         ASSERT_TRUE(service.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), fileManager.get(),
@@ -81,8 +78,7 @@ protected:
     }
 
     const QString serviceConnectionName = QStringLiteral("stand-in-file-manager");
-    QTemporaryDir busFolder;
-    std::unique_ptr<PrivateSessionBus> bus;
+    const PrivateSessionBus& bus = PrivateSessionBus::OfThisProgram();
     QThread serviceThread;
     std::unique_ptr<StandInFileManager> fileManager = std::make_unique<StandInFileManager>(false);
     FakeDesktopOpener opened;

@@ -16,6 +16,7 @@
 #include "Host/Forms/Label.h"
 #include "Host/Platform/Application.h"
 #include "Host/Ribbons/Ribbon.h"
+#include "tests/support/ApplicationQuit.h"
 #include "tests/support/ModalDialogDriver.h"
 #include "tests/support/ModalWidgetWatcher.h"
 #include "tests/support/QStringPrinter.h"
@@ -426,14 +427,7 @@ protected:
 
     // The application's loop until something quits it, or 7 should the quit have been swallowed.
     // The fallback goes with the call, so that it can end no later loop.
-    static int RunUntilQuit()
-    {
-        QTimer fallback;
-        fallback.setSingleShot(true);
-        QObject::connect(&fallback, &QTimer::timeout, qApp, [] { QCoreApplication::exit(7); });
-        fallback.start(30'000);
-        return QApplication::exec();
-    }
+    static int RunUntilQuit() { return ApplicationQuit::RunLoop(); }
 
     static int ProgressWindows()
     {
@@ -540,8 +534,7 @@ TEST_F(TwoDownloadsRunning, CtrlQInAProgressWindowQuitsThroughTheSameQuestion)
 TEST_F(TwoDownloadsRunning, QuittingAsksTheSameAndCancelsBothBeforeTheLoopEnds)
 {
     const MessageBoxAnswerer answer(QMessageBox::Yes);
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
-    EXPECT_EQ(RunUntilQuit(), 0);
+    EXPECT_EQ(ApplicationQuit::Run(), 0);
 
     ExpectQuestionWithCount(answer.Texts());
     EXPECT_FALSE(window->isVisible());

@@ -9,6 +9,6 @@
 class ModalWidgetWatcher {
 public:
     // Waits for a modal widget other than the one active now; gives up after a generous time, as
-    // the first dialog of a fresh machine can be slow.
+    // the first dialog of a fresh machine can be slow, or when the test that called it ends.
     static void WhenShown(std::function<void(QWidget*)> action);
 };

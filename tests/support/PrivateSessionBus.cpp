@@ -2,6 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
 
 #include <csignal>
 #include <sys/prctl.h>
@@ -26,7 +31,29 @@ const char configurationTemplate[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedeskt
 
 const int startTimeoutMilliseconds = 10000;
 
+// The program's bus and its folder, gone before the application is.
+class ProgramBus : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestProgramEnd(const ::testing::UnitTest&) override { bus.reset(); }
+
+    QTemporaryDir folder;
+    std::optional<PrivateSessionBus> bus{std::in_place, folder.path()};
+};
+
 } // namespace
+
+PrivateSessionBus& PrivateSessionBus::OfThisProgram()
+{
+    static ProgramBus* const program = [] {
+        auto* created = new ProgramBus;
+        // The listeners own it.
+        ::testing::UnitTest::GetInstance()->listeners().Append(created);
+        if (!created->bus->Address().isEmpty())
+            qputenv("DBUS_SESSION_BUS_ADDRESS", created->bus->Address().toUtf8());
+        return created;
+    }();
+    return *program->bus;
+}
 
 PrivateSessionBus::PrivateSessionBus(const QString& folder)
 {

@@ -13,6 +13,11 @@ public:
     PrivateSessionBus(const PrivateSessionBus&) = delete;
     PrivateSessionBus& operator=(const PrivateSessionBus&) = delete;
 
+    // The session bus of the whole test program, started at first use with DBUS_SESSION_BUS_ADDRESS
+    // pointing at it, and stopped when the tests end: Qt connects to the session bus once in a
+    // process and keeps that connection, so every test that goes through it must find the same bus.
+    static PrivateSessionBus& OfThisProgram();
+
     // Empty when the daemon did not start; Failure() then says why.
     const QString& Address() const { return address; }
     const QString& Failure() const { return failure; }

@@ -1,5 +1,7 @@
 #include "QtTestRun.h"
 
+#include "tests/support/ApplicationStateCheck.h"
+
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -24,5 +26,6 @@ int RunQtTests(int argc, char* argv[])
     // has; the tests of yt-dlp as the source choose it themselves.
     QSettings(QApplication::applicationName(), QApplication::applicationName())
         .setValue(QStringLiteral("StreamSource"), QStringLiteral("classic"));
+    ApplicationStateCheck::Install();
     return RUN_ALL_TESTS();
 }
