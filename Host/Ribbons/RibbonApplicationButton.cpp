@@ -1,5 +1,7 @@
 #include "RibbonApplicationButton.h"
 
+#include <algorithm>
+
 namespace Quintrel::Windows::Forms::Ribbons {
 
 RibbonApplicationButton::RibbonApplicationButton(QWidget* parent)
@@ -26,8 +28,13 @@ QWidget* RibbonApplicationButton::DropDownControl() const
     return dropDown;
 }
 
+// What fills the drop-down may have grown since it was laid out; it keeps its width and takes the
+// height its content needs there.
 void RibbonApplicationButton::ShowDropDown()
 {
+    const int width = dropDown->width();
+    const int needed = dropDown->hasHeightForWidth() ? dropDown->heightForWidth(width) : dropDown->sizeHint().height();
+    dropDown->resize(width, std::max(needed, dropDown->minimumSizeHint().height()));
     dropDown->move(mapToGlobal(QPoint(0, height())));
     dropDown->show();
 }

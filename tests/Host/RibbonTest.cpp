@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +188,28 @@ TEST_F(RibbonTest, ApplicationButtonOpensItsDropDown)
     EXPECT_FALSE(dropDown->isVisible());
     window.ribbon->ApplicationButton()->click();
     EXPECT_TRUE(dropDown->isVisible());
+    dropDown->close();
+}
+
+// What fills the drop-down may grow after it was laid out (a text that arrives later): each
+// opening shows all of it at the drop-down's width.
+TEST_F(RibbonTest, TheDropDownShowsAllOfWhatItHoldsWhenItOpens)
+{
+    Show();
+    QWidget* dropDown = window.ribbon->ApplicationButton()->DropDownControl();
+    auto* layout = new QVBoxLayout(dropDown);
+    auto* text = new QLabel(QStringLiteral("short"), dropDown);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    dropDown->setGeometry(0, 0, 300, dropDown->sizeHint().height());
+    text->setText(QString(QStringLiteral("a longer text that wraps onto several lines ")).repeated(6));
+
+    window.ribbon->ApplicationButton()->click();
+
+    ASSERT_TRUE(dropDown->isVisible());
+    EXPECT_EQ(dropDown->width(), 300);
+    EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+    EXPECT_LE(text->geometry().bottom(), dropDown->rect().bottom());
     dropDown->close();
 }
 
