@@ -14,15 +14,17 @@ using Quintrel::VideoDownload::CommandLine;
 
 namespace {
 
-int RunMainWindow(QApplication& application, const Quintrel::AppFramework::SingleInstance& instance)
+int RunMainWindow(QApplication& application, const Quintrel::AppFramework::SingleInstance& instance,
+                  const QStringList& request)
 {
     VideoDownloadAppContext context;
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     VideoDownloadAppContext::SetDefaultOutputFolder(downloads.isEmpty() ? std::nullopt : std::optional(downloads));
     MainWindow window;
-    QObject::connect(&instance, &Quintrel::AppFramework::SingleInstance::SecondStart, &window,
-                     &MainWindow::BringToFront);
+    window.AcceptStartRequests(instance);
     window.show();
+    if (!request.isEmpty())
+        window.TakeStartRequest(request);
     return application.exec();
 }
 
@@ -44,9 +46,11 @@ int main(int argc, char* argv[])
     // start hands its arguments to it and ends.
     Quintrel::AppFramework::SingleInstance instance(
         QStringLiteral("videodownload"), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    if (instance.HandOver(QCoreApplication::arguments().mid(1)))
+    const std::optional<QString> address = commandLine.Address();
+    const QStringList request = address ? QStringList{*address} : QStringList{};
+    if (instance.HandOver(request))
         return 0;
-    const int status = RunMainWindow(application, instance);
+    const int status = RunMainWindow(application, instance, request);
     // The downloads' shared state holds Qt objects, which must go before the application object.
     VideoDownloader::ReleaseSharedState();
     return status;

@@ -166,6 +166,12 @@ void DownloadPanel::Activate()
     form->activateWindow();
 }
 
+void DownloadPanel::ShowAddress(const QString& address)
+{
+    addressBox->SetText(address.trimmed());
+    addressBox->setFocus();
+}
+
 QSize DownloadPanel::minimumSizeHint() const
 {
     const QList<QWidget*> controls = captionPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);

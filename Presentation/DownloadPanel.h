@@ -39,6 +39,8 @@ public:
     static bool IsVideoAddress(const std::optional<QString>& text);
     // Brings the window that holds the panel to the front.
     void Activate();
+    // Puts an address the user gave elsewhere (on the command line) into the box, ready to start.
+    void ShowAddress(const QString& address);
     // The smallest size at which every control stays whole and in its place, for the current
     // (scaled) layout.
     QSize minimumSizeHint() const override;

@@ -9,6 +9,7 @@
 #include "VideoDownloader.h"
 
 #include "Host/AppFramework/MessageService.h"
+#include "Host/AppFramework/SingleInstance.h"
 #include "Host/Forms/ContainerControl.h"
 #include "Host/Forms/DockLayout.h"
 #include "Host/Forms/ExceptionGuard.h"
@@ -67,6 +68,18 @@ void MainWindow::BringToFront()
     show();
     raise();
     activateWindow();
+}
+
+void MainWindow::TakeStartRequest(const QStringList& request)
+{
+    if (!request.isEmpty())
+        downloadPanel->ShowAddress(request.constFirst());
+    BringToFront();
+}
+
+void MainWindow::AcceptStartRequests(const AppFramework::SingleInstance& instance)
+{
+    connect(&instance, &AppFramework::SingleInstance::SecondStart, this, &MainWindow::TakeStartRequest);
 }
 
 void MainWindow::OnFormClosing(FormClosingEventArgs& e)

@@ -2,6 +2,12 @@
 
 #include "Host/AppFramework/AppShellForm.h"
 
+#include <QStringList>
+
+namespace Quintrel::AppFramework {
+class SingleInstance;
+} // namespace Quintrel::AppFramework
+
 namespace Quintrel::Windows::Forms {
 class ContainerControl;
 namespace Ribbons {
@@ -30,6 +36,11 @@ public:
     // Shows the window in front of the others, also from minimised: where a second start of the
     // program leads the user.
     void BringToFront();
+    // What a start of the program was given (an address, or nothing): the address goes into the
+    // address box, and the window comes to the front.
+    void TakeStartRequest(const QStringList& request);
+    // Takes the requests of later starts that the instance hands over.
+    void AcceptStartRequests(const AppFramework::SingleInstance& instance);
 
 protected:
     void OnFormClosing(Windows::Forms::FormClosingEventArgs& e) override;

@@ -36,7 +36,9 @@ TEST(ApplicationLeftover, DISABLED_SettingStored)
 
 TEST(ApplicationLeftover, DISABLED_FolderWhereTheSettingsFileGoes)
 {
-    QDir().mkpath(QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName()).fileName());
+    const QString file = QSettings(QCoreApplication::applicationName(), QCoreApplication::applicationName()).fileName();
+    QFile::remove(file);
+    QDir().mkpath(file);
 }
 
 // Runs after each of the above in the same process: it finds the application as it was.

@@ -11,9 +11,11 @@
 
 #include "Host/AppFramework/FormViewModel.h"
 #include "Host/AppFramework/HelpWindow.h"
+#include "Host/AppFramework/SingleInstance.h"
 #include "Host/Forms/CaptionPanel.h"
 #include "Host/Forms/DesignScaling.h"
 #include "Host/Forms/Label.h"
+#include "Host/Forms/TextBox.h"
 #include "Host/Platform/Application.h"
 #include "Host/Ribbons/Ribbon.h"
 #include "tests/support/ApplicationQuit.h"
@@ -35,6 +37,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -373,6 +377,40 @@ TEST_F(MainWindowTest, BringToFrontRaisesTheWindowAlsoFromMinimised)
 
     EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_FALSE(window->isMinimized());
+}
+
+// An address given on the command line is in the box, ready to start, whether the program starts
+// with it or a later start hands it over to the running window.
+TEST_F(MainWindowTest, AnAddressAStartWasGivenGoesIntoTheBox)
+{
+    ShowWindow();
+    window->TakeStartRequest({QStringLiteral(" https://youtu.be/first\nsecond line")});
+    EXPECT_EQ(Find<Quintrel::Windows::Forms::TextBox>("addressBox")->Text(), QStringLiteral("https://youtu.be/first"));
+    EXPECT_EQ(QApplication::focusWidget(), Find("addressBox"));
+
+    window->TakeStartRequest({});
+    EXPECT_EQ(Find<Quintrel::Windows::Forms::TextBox>("addressBox")->Text(), QStringLiteral("https://youtu.be/first"))
+        << "a start without an address leaves the box as it is";
+
+    QTemporaryDir runtime;
+    const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const QString scope = runtime.filePath(QStringLiteral("config"));
+    Quintrel::AppFramework::SingleInstance instance(QStringLiteral("videodownload-test"), scope);
+    ASSERT_FALSE(instance.HandOver({}));
+    window->AcceptStartRequests(instance);
+    // The later start blocks until the instance has read it, so it runs beside this event loop.
+    bool handedOver = false;
+    std::thread later([&] {
+        handedOver = Quintrel::AppFramework::SingleInstance(QStringLiteral("videodownload-test"), scope)
+                         .HandOver({QStringLiteral("https://youtu.be/later")});
+    });
+    EXPECT_TRUE(QTest::qWaitFor([this] {
+        return Find<Quintrel::Windows::Forms::TextBox>("addressBox")->Text() == QStringLiteral("https://youtu.be/later");
+    }));
+    later.join();
+    qputenv("XDG_RUNTIME_DIR", savedRuntime);
+    EXPECT_TRUE(handedOver);
 }
 
 TEST_F(MainWindowTest, TheTypedViewModelIsNoneForAnotherType)

@@ -127,6 +127,15 @@ void ApplicationStateCheck::CheckWorkingFolder()
 void ApplicationStateCheck::CheckSettings()
 {
     const SettingsSnapshot after = TakeSettings();
+    // Folders first: one may stand where a settings file is to be put back.
+    QStringList inTheWay;
+    for (const QString& folder : after.folders) {
+        if (settingsBefore.folders.contains(folder))
+            continue;
+        if (folder.endsWith(QLatin1String(".conf")))
+            inTheWay << folder;
+        QDir(folder).removeRecursively();
+    }
     QStringList paths = after.files.keys() + settingsBefore.files.keys();
     paths.removeDuplicates();
     for (const QString& path : std::as_const(paths)) {
@@ -136,14 +145,6 @@ void ApplicationStateCheck::CheckSettings()
             Restore(path, settingsBefore.files.value(path).bytes);
         else
             QFile::remove(path);
-    }
-    QStringList inTheWay;
-    for (const QString& folder : after.folders) {
-        if (settingsBefore.folders.contains(folder))
-            continue;
-        if (folder.endsWith(QLatin1String(".conf")))
-            inTheWay << folder;
-        QDir(folder).removeRecursively();
     }
     EXPECT_TRUE(inTheWay.isEmpty()) << "folders left where settings files go: "
                                     << inTheWay.join(QStringLiteral(", ")).toStdString();
