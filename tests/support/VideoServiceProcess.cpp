@@ -15,11 +15,14 @@ constexpr int StartTimeoutMilliseconds = 10'000;
 
 } // namespace
 
-VideoServiceProcess::VideoServiceProcess()
+VideoServiceProcess::VideoServiceProcess(const QString& answersFolder)
 {
+    QStringList arguments{QStringLiteral("--port"), QStringLiteral("0")};
+    if (!answersFolder.isEmpty())
+        arguments << QStringLiteral("--answers") << answersFolder;
     // A clean environment: the service needs nothing of the test's.
     process.setProcessEnvironment(QProcessEnvironment());
-    process.start(QStringLiteral(VIDEOSERVICE_PATH), {QStringLiteral("--port"), QStringLiteral("0")});
+    process.start(QStringLiteral(VIDEOSERVICE_PATH), arguments);
     const QDeadlineTimer deadline(StartTimeoutMilliseconds);
     while (!output.contains(u'\n') && !deadline.hasExpired() && process.waitForReadyRead(deadline.remainingTime()))
         ReadOutput();

@@ -13,8 +13,9 @@ namespace Quintrel::VideoDownload::Testing {
 // service has stopped, so that later requests fail on the closed port instead of leaving the machine.
 class VideoServiceProcess {
 public:
-    // Throws std::runtime_error when the service does not start.
-    VideoServiceProcess();
+    // Throws std::runtime_error when the service does not start. An answers folder other than
+    // the service's own lets a test serve answer files it writes itself.
+    explicit VideoServiceProcess(const QString& answersFolder = QString());
     ~VideoServiceProcess();
     VideoServiceProcess(const VideoServiceProcess&) = delete;
     VideoServiceProcess& operator=(const VideoServiceProcess&) = delete;

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QUrl>
 
 std::optional<AnswerFile> AnswerFile::Load(const QString& folder, const QString& videoId)
 {
@@ -40,7 +39,7 @@ QByteArray AnswerFile::Body() const
 {
     QByteArrayList encoded;
     for (const auto& [key, value] : pairs)
-        encoded.append(QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(ExpandEncodedParts(Unescape(value))));
+        encoded.append(key.toPercentEncoding() + '=' + ExpandEncodedParts(Unescape(value)).toPercentEncoding());
     return encoded.join('&');
 }
 
@@ -70,7 +69,7 @@ QByteArray AnswerFile::ExpandEncodedParts(const QByteArray& value)
         const qsizetype close = open < 0 ? -1 : value.indexOf("}}", open + 2);
         if (close < 0)
             break;
-        result += value.mid(position, open - position) + QUrl::toPercentEncoding(value.mid(open + 2, close - open - 2));
+        result += value.mid(position, open - position) + value.mid(open + 2, close - open - 2).toPercentEncoding();
         position = close + 2;
     }
     return result + value.mid(position);

@@ -14,7 +14,8 @@
 // service read the request and never answer it, and "@redirect ADDRESS" makes it answer with a
 // redirect (302) to ADDRESS instead of the pairs. In a value, "\\" is a backslash, "\xHH" the byte
 // HH, and "{{text}}" the text percent-encoded (how a stream address sits inside the stream map).
-// The service percent-encodes every value once more when it writes the answer.
+// The service percent-encodes every key and value once more, byte for byte, when it writes the
+// answer.
 class AnswerFile {
 public:
     // None when the folder has no answer for the id. Ids are letters, digits, '-' and '_' only,
