@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Presentation/MainWindow.h"
 #include "Presentation/Translations.h"
 #include "Presentation/VideoDownloadAppContext.h"

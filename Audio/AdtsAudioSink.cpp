@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "AdtsAudioSink.h"
 
 #include "AdtsFormat.h"

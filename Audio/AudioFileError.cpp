@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "AudioFileError.h"
 
 namespace Quintrel::VideoDownload::Audio {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "BigEndianBytes.h"
 
 #include <stdexcept>

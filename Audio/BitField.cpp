@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "BitField.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "BufferedInputFile.h"
 
 #include "AudioFileError.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "BufferedOutputFile.h"
 
 #include "AudioFileError.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ByteCopy.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "FlvAudioExtractor.h"
 
 #include "AdtsAudioSink.h"

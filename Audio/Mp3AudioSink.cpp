@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Mp3AudioSink.h"
 
 #include "BigEndianBytes.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "NullAudioSink.h"
 
 namespace Quintrel::VideoDownload::Audio {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "OutputTarget.h"
 
 #include "AudioFileError.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "SiblingFile.h"
 
 #include "AudioFileError.h"

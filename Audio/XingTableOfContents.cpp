@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "XingTableOfContents.h"
 
 #include "MpegAudioTables.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "CookieWebClient.h"
 
 namespace Quintrel::VideoDownload::Core {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "FileTransfer.h"
 
 #include "HttpStatus.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "HttpRequestException.h"
 
 namespace Quintrel::VideoDownload::Core {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "RefusedRedirect.h"
 
 #include "HttpStatus.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "SynchronousHttpGet.h"
 
 #include "HttpRequestException.h"

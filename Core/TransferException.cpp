@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "TransferException.h"
 
 namespace Quintrel::VideoDownload::Core {

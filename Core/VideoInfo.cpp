@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "VideoInfo.h"
 
 #include "SynchronousHttpGet.h"

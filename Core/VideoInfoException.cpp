@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "VideoInfoException.h"
 
 namespace Quintrel::VideoDownload::Core {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "VideoStreamFormat.h"
 
 namespace Quintrel::VideoDownload::Core {

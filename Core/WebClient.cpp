@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "WebClient.h"
 
 #include "FileTransfer.h"

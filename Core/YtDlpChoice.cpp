@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "YtDlpChoice.h"
 
 #include "YtDlpDescriptions.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "YtDlpDownloadClient.h"
 
 #include "YtDlpErrorLines.h"

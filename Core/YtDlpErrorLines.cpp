@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "YtDlpErrorLines.h"
 
 namespace Quintrel::VideoDownload::Core {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "YtDlpException.h"
 
 namespace Quintrel::VideoDownload::Core {

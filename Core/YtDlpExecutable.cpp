@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "YtDlpExecutable.h"
 
 #include "YtDlpException.h"

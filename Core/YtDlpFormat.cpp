@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "YtDlpFormat.h"
 
 #include <QJsonValue>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "YtDlpLookup.h"
 
 #include "YtDlpErrorLines.h"

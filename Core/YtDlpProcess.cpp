@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "YtDlpProcess.h"
 
 #include "YtDlpException.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "YtDlpVideo.h"
 
 #include "VideoTitle.h"

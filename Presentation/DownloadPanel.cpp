@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "DownloadPanel.h"
 
 #include "Properties/Resources.h"

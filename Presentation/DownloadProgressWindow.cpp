@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "DownloadProgressWindow.h"
 
 #include "DownloadTask.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "DownloadTarget.h"
 
 #include "DownloadTexts.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "DownloadTask.h"
 
 #include "DownloadProgressWindow.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "MainViewModel.h"
 
 #include "Properties/Settings.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "OwnedFile.h"
 
 #include <QFile>

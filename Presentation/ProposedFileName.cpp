@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ProposedFileName.h"
 
 #include "Core/VideoServiceTexts.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "RunningDownloads.h"
 
 #include "DownloadTarget.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "SaveFolder.h"
 
 #include "Properties/Settings.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "StreamChoice.h"
 
 #include "StreamFilterEntries.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "StreamSource.h"
 
 #include "Properties/Settings.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "StreamSourceMenu.h"
 
 #include "Properties/Settings.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "VideoDownloadAppContext.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "VideoDownloader.h"
 
 #include "DownloadPanel.h"

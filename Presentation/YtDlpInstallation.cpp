@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "YtDlpInstallation.h"
 
 #include "Properties/Settings.h"

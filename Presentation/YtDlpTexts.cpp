@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "YtDlpTexts.h"
 
 #include "Properties/Settings.h"

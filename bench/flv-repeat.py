@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Builds a large FLV from the audio tags of a small one: the audio is repeated, with increasing
 timestamps, and interleaved with video tags of about 5 KB (one every 40 ms, as 25 frames a second),
 until the file reaches the requested size.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The yardstick of bench/startup-speed: a Qt Widgets program that shows one empty window, of the
 // main window's designed size, and does nothing else.
 #include <QApplication>

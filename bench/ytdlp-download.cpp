@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // ytdlp-download ADDRESS FILE: the program's yt-dlp source on one address, as a download job runs
 // it: the lookup, the best offer of video mode, and the download with a progress handler. Prints
 // the seconds of the lookup and of the download; exits 0 when the download completed, 1 otherwise.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # One place for the settings every target shares: the language standard, warnings, sanitizers.
 add_library(vd_common INTERFACE)
 target_compile_features(vd_common INTERFACE cxx_std_17)

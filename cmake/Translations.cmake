@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The program's catalogues: translations/videodownload_LANG.ts, compiled by lrelease at build time
 # and embedded into a library as resources under :/translations, so that they need no install path.
 # Debian ships Qt's lrelease and lupdate (qt6-l10n-tools) without their CMake package, so they are

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What a distribution installs besides the two programs (their rules are beside their targets):
 # the menu entry, the AppStream metadata, the icon at each size, the manual pages and the licence,
 # and the Debian package that CPack makes of it all (packaging/make-deb).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by ./run and ./test: installs the Debian packages that are missing, and nothing else.
 
 # Prints the packages of "$@" that dpkg does not list as installed.

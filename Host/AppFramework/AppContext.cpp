@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "AppContext.h"
 
 #include "HelpWindow.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "AppShellForm.h"
 
 #include "PendingNotices.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ApplicationSettingsBaseCommon.h"
 
 #include "PendingNotices.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "CommandManager.h"
 
 #include "ViewCommand.h"

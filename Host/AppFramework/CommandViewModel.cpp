@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "CommandViewModel.h"
 
 namespace Quintrel::AppFramework {

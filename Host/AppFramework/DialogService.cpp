@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "DialogService.h"
 
 namespace Quintrel::AppFramework {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "FolderBrowser.h"
 
 #include "FormViewModel.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "FormViewModel.h"
 
 namespace Quintrel::AppFramework {

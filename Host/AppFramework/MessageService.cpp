@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "MessageService.h"
 
 #include "Host/Platform/Application.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "PendingNotices.h"
 
 #include "MessageService.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ViewCommand.h"
 
 #include "Host/Forms/ExceptionGuard.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ViewModelAttribute.h"
 
 namespace Quintrel::AppFramework {

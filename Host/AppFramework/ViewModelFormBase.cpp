@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ViewModelFormBase.h"
 
 #include "AppContext.h"

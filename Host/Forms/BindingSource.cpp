@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "BindingSource.h"
 
 namespace Quintrel::Windows::Forms {

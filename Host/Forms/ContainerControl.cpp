@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ContainerControl.h"
 
 #include "DockLayout.h"

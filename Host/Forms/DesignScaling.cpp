@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "DesignScaling.h"
 
 #include "Anchor.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ExceptionGuard.h"
 
 #include "MessageDisplay.h"

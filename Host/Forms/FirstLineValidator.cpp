@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "FirstLineValidator.h"
 
 #include <QRegularExpression>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "FormBase.h"
 
 #include "ExceptionGuard.h"

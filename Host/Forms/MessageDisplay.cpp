@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "MessageDisplay.h"
 
 #include "Host/Platform/Application.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "SeparatorLine.h"
 
 namespace Quintrel::Windows::Forms {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "TextBox.h"
 
 #include "FirstLineValidator.h"

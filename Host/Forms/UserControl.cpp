@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "UserControl.h"
 
 #include "ExceptionGuard.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "CancellationToken.h"
 
 namespace Quintrel::Framework::Threading {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ObservableObject.h"
 
 namespace Quintrel::Framework::ComponentModel {

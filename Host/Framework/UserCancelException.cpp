@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "UserCancelException.h"
 
 namespace Quintrel::Framework::ComponentModel {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "MessageBox.h"
 
 #include "PlainMessageBox.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "PlainMessageBox.h"
 
 #include "DialogOwner.h"

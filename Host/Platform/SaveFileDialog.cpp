@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "SaveFileDialog.h"
 
 #include "DialogOwner.h"

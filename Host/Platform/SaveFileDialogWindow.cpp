@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "SaveFileDialogWindow.h"
 
 #include "PlainMessageBox.h"

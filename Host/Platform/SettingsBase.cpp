@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "SettingsBase.h"
 
 #include <stdexcept>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "RibbonFormBase.h"
 
 #include "CaptionButtonIcons.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "RibbonTab.h"
 
 namespace Quintrel::Windows::Forms::Ribbons {

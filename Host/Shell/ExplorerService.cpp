@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ExplorerService.h"
 
 #include "Host/Shell/FileManagerInterface.h"

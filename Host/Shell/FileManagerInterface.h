@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The freedesktop file-manager interface (org.freedesktop.FileManager1) that file browsers offer

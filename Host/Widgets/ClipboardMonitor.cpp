@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ClipboardMonitor.h"
 
 #include "Host/Forms/ExceptionGuard.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "TaskProgressWindow.h"
 
 #include "TaskSession.h"

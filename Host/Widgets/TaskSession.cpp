@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "TaskSession.h"
 
 #include "TaskProgressWindow.h"

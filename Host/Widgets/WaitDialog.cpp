@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "WaitDialog.h"
 
 #include "WaitDisplay.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "WaitDisplay.h"
 
 #include "WaitState.h"

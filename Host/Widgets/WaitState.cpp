@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "WaitState.h"
 
 #include "WaitDisplay.h"

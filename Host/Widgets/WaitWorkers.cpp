@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "WaitWorkers.h"
 
 #include <QCoreApplication>

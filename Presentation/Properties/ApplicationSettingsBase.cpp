@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "ApplicationSettingsBase.h"
 
 namespace System::Configuration {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Resources.h"
 
 // The table's files are linked from a static library, where nothing else would pull them in.

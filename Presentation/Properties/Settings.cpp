@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Settings.h"
 
 namespace Quintrel::VideoDownload::Presentation::Properties {

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Audio/AdtsAudioSink.h"
 #include "Audio/AudioFileError.h"
 #include "Audio/UnsupportedAacStreamError.h"

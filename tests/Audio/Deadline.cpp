@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Deadline.h"
 
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Audio/AudioFileError.h"
 #include "Audio/FlvAudioExtractor.h"
 #include "Audio/NotAnFlvFileError.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Audio/FlvAudioExtractor.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Audio/LittleEndianBytes.h"
 
 #include <gtest/gtest.h>

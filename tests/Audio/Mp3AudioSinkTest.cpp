@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Audio/AudioFileError.h"
 #include "Audio/BigEndianBytes.h"
 #include "Audio/Mp3AudioSink.h"

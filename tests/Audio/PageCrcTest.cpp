@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Audio/PageCrc.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Core/CookieWebClient.h"
 
 #include "TransferRecorder.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Core/HttpRequestException.h"
 #include "Core/SynchronousHttpGet.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "TransferRecorder.h"
 
 #include <QEventLoop>

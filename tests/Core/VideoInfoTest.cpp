@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Core/HttpRequestException.h"
 #include "Core/VideoInfo.h"
 #include "Core/VideoInfoException.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Core/SynchronousHttpGet.h"
 
 #include "tests/support/TemporaryFolder.h"

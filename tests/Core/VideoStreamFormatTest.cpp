@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Core/VideoStreamFormat.h"
 
 #include <gtest/gtest.h>

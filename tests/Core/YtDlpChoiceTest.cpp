@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Core/YtDlpChoice.h"
 #include "Core/YtDlpException.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Core/TransferException.h"
 #include "Core/YtDlpDownloadClient.h"
 

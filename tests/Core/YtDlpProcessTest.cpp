@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Core/YtDlpException.h"
 #include "Core/YtDlpProcess.h"
 

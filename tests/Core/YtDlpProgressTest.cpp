@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Core/YtDlpProgress.h"
 
 #include "tests/support/QStringPrinter.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Core/YtDlpProxy.h"
 
 #include "tests/support/QStringPrinter.h"

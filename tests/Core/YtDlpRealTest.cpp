@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Debian's yt-dlp against a web server of this test on 127.0.0.1: direct files and a DASH manifest
 // through its generic extractor, and separate picture and sound merged by it with ffmpeg. Nothing leaves the machine:
 // "--proxy ''" keeps yt-dlp off any proxy of the environment, and every address is local.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/AppFramework/ApplicationSettingsBaseCommon.h"
 #include "tests/support/QStringPrinter.h"
 

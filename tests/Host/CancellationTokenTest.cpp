@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/Framework/CancellationToken.h"
 
 #include <gtest/gtest.h>

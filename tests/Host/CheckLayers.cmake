@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when a folder of Host/ includes a folder above it: each may include only itself and the
 # folders listed for it here, the ones below it.
 cmake_policy(SET CMP0057 NEW)

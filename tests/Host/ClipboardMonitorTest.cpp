@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/Widgets/ClipboardMonitor.h"
 
 #include <QClipboard>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/Framework/CollectionBase.h"
 
 #include <gtest/gtest.h>

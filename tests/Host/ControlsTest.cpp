@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/Forms/Button.h"
 #include "Host/Forms/CaptionPanel.h"
 #include "Host/Forms/DockLayout.h"

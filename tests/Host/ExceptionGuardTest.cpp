@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/AppFramework/CommandManager.h"
 #include "Host/AppFramework/CommandViewModel.h"
 #include "Host/Forms/ExceptionGuard.h"

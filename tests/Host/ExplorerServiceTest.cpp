@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/Shell/ExplorerService.h"
 
 #include "tests/support/FakeDesktopOpener.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/AppFramework/DialogService.h"
 
 #include "Host/AppFramework/FormViewModel.h"

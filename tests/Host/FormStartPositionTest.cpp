@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/Forms/FormBase.h"
 
 #include <QScreen>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/Framework/HttpUtility.h"
 #include "tests/support/QStringPrinter.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/Platform/MessageBox.h"
 
 #include "tests/support/ModalWidgetWatcher.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/Forms/MessageDisplay.h"
 
 #include "tests/support/ModalDialogDriver.h"

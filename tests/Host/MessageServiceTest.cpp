@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/AppFramework/MessageService.h"
 
 #include "Host/Platform/Application.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/Framework/ObservableObject.h"
 
 #include <QSignalSpy>

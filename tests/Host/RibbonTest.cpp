@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/AppFramework/AppContextCommonGeneric.h"
 #include "Host/AppFramework/HelpWindow.h"
 #include "Host/AppFramework/ViewModelFormBase.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/Platform/SaveFileDialog.h"
 
 #include "tests/support/ModalWidgetWatcher.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/Platform/SettingsBase.h"
 #include "tests/support/QStringPrinter.h"
 

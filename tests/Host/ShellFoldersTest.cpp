@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/Shell/ShellFolders.h"
 
 #include "tests/support/OpenedUrlRecorder.h"

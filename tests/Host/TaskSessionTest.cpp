@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/Widgets/TaskSession.h"
 
 #include "Host/Widgets/TaskProgressWindow.h"

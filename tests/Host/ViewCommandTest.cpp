@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/AppFramework/CommandViewModel.h"
 #include "Host/AppFramework/CommandManager.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/AppFramework/AppShellForm.h"
 #include "Host/AppFramework/CommandViewModel.h"
 

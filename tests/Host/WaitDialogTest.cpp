@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Host/Widgets/WaitDialog.h"
 
 #include "Host/Framework/CancellationToken.h"

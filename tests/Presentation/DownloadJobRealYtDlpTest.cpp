@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Download jobs through Debian's yt-dlp, as a user runs them: direct files and a DASH manifest from a
 // web server of this test on 127.0.0.1, looked up by yt-dlp's generic extractor, checked with ffprobe.
 // Nothing leaves the machine: every address is local, and the program gives yt-dlp no proxy for it.

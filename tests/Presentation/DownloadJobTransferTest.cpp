@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "DownloadJobFixture.h"
 
 #include "Presentation/DownloadProgressWindow.h"

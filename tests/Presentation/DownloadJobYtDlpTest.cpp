@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Download jobs with yt-dlp as the stream source, against the fake yt-dlp of tests/support chosen
 // through YtDlpPath: the fake does what the address's last part says, and never goes on the network.
 #include "DownloadJobFixture.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Presentation/VideoDownloader.h"
 
 #include "tests/support/QStringPrinter.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "JobDialogAnswers.h"
 
 #include "tests/support/DialogOwnerProbe.h"

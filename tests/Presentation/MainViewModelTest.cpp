@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Presentation/MainViewModel.h"
 #include "Presentation/VideoDownloadAppContext.h"
 #include "SettingsTestStore.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "DownloadPanelTestDriver.h"
 #include "MainWindowTestHold.h"
 

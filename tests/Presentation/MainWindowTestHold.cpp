@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "MainWindowTestHold.h"
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Presentation/ProposedFileName.h"
 
 #include "tests/support/QStringPrinter.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Presentation/Properties/Settings.h"
 #include "SettingsTestStore.h"
 

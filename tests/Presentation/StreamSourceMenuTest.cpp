@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The application menu of the main window: the stream source, stored as the user picks it, and
 // the yt-dlp that was found.
 #include "Presentation/MainWindow.h"

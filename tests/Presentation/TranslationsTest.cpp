@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Presentation/Translations.h"
 
 #include "tests/support/QStringPrinter.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Presentation/DownloadPanel.h"
 #include "Presentation/VideoAddressTexts.h"
 #include "Presentation/VideoDownloader.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Program/CommandLine.h"
 
 #include <gtest/gtest.h>

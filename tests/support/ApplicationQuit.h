@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Asks the running application to quit, as the desktop session does when it ends, and runs its

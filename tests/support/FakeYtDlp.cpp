@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "FakeYtDlp.h"
 
 #include <QDate>

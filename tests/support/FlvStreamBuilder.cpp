@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "tests/support/FlvStreamBuilder.h"
 
 #include "tests/support/FileBytes.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Loaded into a test's child process with LD_PRELOAD: every write into a file below the folder
 // that VD_FULL_DISK_FOLDER names fails with ENOSPC, as it does on a full disk. Tests cannot fill a
 // disk of their own without mounting one, and filling a real one is neither quick nor certain.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "tests/support/PrivateSessionBus.h"
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "tests/support/ProcessResources.h"
 
 #include <sys/syscall.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "QtTestRun.h"
 
 #include "tests/support/ApplicationStateCheck.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Runs the GoogleTest cases of a test program that needs Qt: an offscreen QApplication and private

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "tools/flvaudio/ConsoleReport.h"
 
 #include "tools/flvaudio/CommandLine.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "tools/flvaudio/OutputPathPolicy.h"
 
 #include "Audio/BufferedOutputFile.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "tools/flvaudio/AudioExtractionRun.h"
 #include "tools/flvaudio/CommandLine.h"
 #include "tools/flvaudio/ConsoleReport.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // transferfile ADDRESS FILE: downloads one address into a file with the program's transfer client,
 // as a download job would (a progress handler included), and exits with 0 when the whole body
 // arrived, 1 when the transfer failed, 2 on a usage error. transferfile --version prints its version.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "HttpRequestHead.h"
 
 #include <QList>

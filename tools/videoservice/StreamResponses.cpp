@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "StreamResponses.h"
 
 #include "PatternDevice.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "VideoService.h"
 
 #include "AnswerFile.h"

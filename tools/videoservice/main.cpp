@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // videoservice: a local stand-in for the video service, for tests, demos and trying things by hand.
 // It prints the address it listens on, then one line per request.
 #include "VideoService.h"

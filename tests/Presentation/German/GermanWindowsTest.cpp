@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Presentation/DownloadProgressWindow.h"
 #include "Presentation/DownloadTask.h"
 #include "Presentation/MainViewModel.h"
