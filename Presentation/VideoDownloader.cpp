@@ -143,14 +143,8 @@ bool VideoDownloader::Download(QString address)
         MessageDisplay::ShowMessage(DownloadTexts::NoAddress(), DownloadTexts::NoAddressCaption(), Owner());
         return false;
     }
-    try {
-        ytDlp = ChosenYtDlp();
-    } catch (const UserCancelException&) {
+    if (!Attempt([this] { ytDlp = ChosenYtDlp(); }))
         return false;
-    } catch (...) {
-        MessageDisplay::ShowError(std::current_exception(), Owner());
-        return false;
-    }
     if (ytDlp)
         return DownloadWithYtDlp(address.trimmed());
     // The user knows the address as typed, not the form it was rewritten to.
@@ -161,14 +155,8 @@ bool VideoDownloader::Download(QString address)
                                     Owner());
         return false;
     }
-    try {
-        LoadVideoInfo(address);
-    } catch (const UserCancelException&) {
+    if (!Attempt([this, &address] { LoadVideoInfo(address); }))
         return false;
-    } catch (...) {
-        MessageDisplay::ShowError(std::current_exception(), Owner());
-        return false;
-    }
     const StreamChoice choice(*service, AudioMode);
     const int entry = ChooseTargetFile(choice.Filter(), choice.PreselectedEntry(),
                                        AudioMode ? AudioDefaultExtension : VideoDefaultExtension,
@@ -182,18 +170,27 @@ bool VideoDownloader::Download(QString address)
     return StartTransfer([this, stream] { StartClient(stream); });
 }
 
+// A step of the start request before the transfer: its failure is shown, the user's cancel is not.
+bool VideoDownloader::Attempt(const std::function<void()>& step) const
+{
+    try {
+        step();
+    } catch (const UserCancelException&) {
+        return false;
+    } catch (...) {
+        MessageDisplay::ShowError(std::current_exception(), Owner());
+        return false;
+    }
+    return true;
+}
+
 std::optional<Core::YtDlpExecutable> VideoDownloader::ChosenYtDlp() const
 {
-    switch (StreamSource::Chosen()) {
-    case StreamSource::Kind::Classic:
+    const StreamSource::Kind source = StreamSource::Chosen();
+    if (source == StreamSource::Kind::Classic)
         return std::nullopt;
-    case StreamSource::Kind::Automatic:
-        return FoundYtDlp();
-    case StreamSource::Kind::YtDlp:
-        break;
-    }
     std::optional<Core::YtDlpExecutable> found = FoundYtDlp();
-    if (!found)
+    if (!found && source == StreamSource::Kind::YtDlp)
         throw Core::YtDlpException(YtDlpTexts::NotFound());
     return found;
 }
@@ -220,16 +217,11 @@ bool VideoDownloader::DownloadWithYtDlp(const QString& address)
     }
     ytDlpProxy = Core::YtDlpProxy::For(url);
     const Core::YtDlpOffer* offer = nullptr;
-    try {
-        LookUpWithYtDlp(url);
-        offer = ChooseYtDlpOffer(address);
-    } catch (const UserCancelException&) {
-        return false;
-    } catch (...) {
-        MessageDisplay::ShowError(std::current_exception(), Owner());
-        return false;
-    }
-    if (!offer)
+    if (!Attempt([&] {
+            LookUpWithYtDlp(url);
+            offer = ChooseYtDlpOffer(address);
+        })
+        || !offer)
         return false;
     extractsAudio = offer->ExtractsFlvAudio;
     if (!PrepareFiles())
@@ -459,33 +451,22 @@ bool VideoDownloader::StartTransfer(const std::function<void()>& startClient)
 void VideoDownloader::StartClient(const VideoStreamFormat& stream)
 {
     auto* client = new Core::CookieWebClient(QCoreApplication::instance());
-    Follow(client);
-    try {
+    Follow(client, [this, client, &stream] {
         client->DownloadFileAsync(QUrl(stream.Url(), QUrl::StrictMode), TempPath);
-    } catch (...) {
-        Client = nullptr;
-        client->deleteLater();
-        throw;
-    }
+    });
 }
 
 void VideoDownloader::StartYtDlpClient(const Core::YtDlpOffer& offer)
 {
     auto* client = new Core::YtDlpDownloadClient(*ytDlp, ytDlpProxy, QCoreApplication::instance());
     clientReplacesFile = true;
-    Follow(client);
-    try {
-        client->DownloadFileAsync(*ytDlpVideo, offer, TempPath);
-    } catch (...) {
-        Client = nullptr;
-        client->deleteLater();
-        throw;
-    }
+    Follow(client, [this, client, &offer] { client->DownloadFileAsync(*ytDlpVideo, offer, TempPath); });
 }
 
 // The client belongs to the application until its completion has been delivered, and its
-// connections hold the job, so that a job whose window is gone still cleans up its files.
-void VideoDownloader::Follow(Core::TransferClient* client)
+// connections hold the job, so that a job whose window is gone still cleans up its files. A
+// client whose transfer cannot start goes at once.
+void VideoDownloader::Follow(Core::TransferClient* client, const std::function<void()>& start)
 {
     Client = client;
     const std::shared_ptr<VideoDownloader> self = shared_from_this();
@@ -496,6 +477,13 @@ void VideoDownloader::Follow(Core::TransferClient* client)
                 client->deleteLater();
                 self->OnTransferCompleted(e);
             });
+    try {
+        start();
+    } catch (...) {
+        Client = nullptr;
+        client->deleteLater();
+        throw;
+    }
 }
 
 void VideoDownloader::OnTransferProgress(const DownloadProgressChangedEventArgs& e)

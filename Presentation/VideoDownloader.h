@@ -96,6 +96,8 @@ private:
     // The 1-based filter entry the user confirmed, or 0; sets TargetPath.
     int ChooseTargetFile(const QString& filter, int preselected, const QString& defaultExtension,
                          const QString& pageAddress);
+    // Runs a step of the start request; false when it failed (which is shown) or was cancelled.
+    bool Attempt(const std::function<void()>& step) const;
     // The yt-dlp to use by the StreamSource setting, or none for the classic interface; throws when
     // yt-dlp is the chosen source and none is found, UserCancelException when the user stops the search.
     std::optional<Core::YtDlpExecutable> ChosenYtDlp() const;
@@ -110,8 +112,9 @@ private:
     bool StartTransfer(const std::function<void()>& startClient);
     void StartClient(const Core::VideoStreamFormat& stream);
     void StartYtDlpClient(const Core::YtDlpOffer& offer);
-    // The job follows the client until its completion, which hands the client back to the event loop.
-    void Follow(Core::TransferClient* client);
+    // The job follows the client until its completion, which hands the client back to the event
+    // loop, and starts its transfer.
+    void Follow(Core::TransferClient* client, const std::function<void()>& start);
 
     void OnTransferProgress(const Core::DownloadProgressChangedEventArgs& e);
     void OnTransferCompleted(const Core::AsyncCompletedEventArgs& e);
