@@ -14,6 +14,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/StreamCodecs.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/VideoServiceProcess.h"
 
@@ -35,19 +36,9 @@ using Testing::ChildProcess;
 using Testing::ReadFileBytes;
 using Testing::TemporaryFolder;
 using Testing::VideoServiceProcess;
+using Testing::StreamCodecs;
 
 const QString NoProxy = QString(QLatin1String(""));
-
-// The codecs of a file's streams, as ffprobe names them, sorted, one line each.
-std::string Codecs(const QString& file)
-{
-    const std::string output = ChildProcess::Run({"ffprobe", "-v", "error", "-show_entries", "stream=codec_name",
-                                                  "-of", "csv=p=0", file.toStdString()})
-                                   .standardOutput;
-    QStringList codecs = QString::fromStdString(output).split(u'\n', Qt::SkipEmptyParts);
-    codecs.sort();
-    return codecs.join(u'\n').toStdString();
-}
 
 class RealYtDlp : public ::testing::Test {
 protected:
@@ -118,7 +109,7 @@ TEST_F(RealYtDlp, ADirectFlvFileIsLookedUpOfferedAndDownloaded)
     Download(video, videoChoice.Offers()[0], Target("video.flv"));
 
     EXPECT_EQ(ReadFileBytes(out.File("video.flv")), ReadFileBytes(www.File("mp3-cbr.flv")));
-    EXPECT_EQ(Codecs(Target("video.flv")), "flv1\nmp3");
+    EXPECT_EQ(StreamCodecs(Target("video.flv")), "flv1\nmp3");
     EXPECT_EQ(Left(), QStringList{QStringLiteral("video.flv")});
 }
 
@@ -132,7 +123,7 @@ TEST_F(RealYtDlp, ADirectM4aFileIsAudioSavedAsItComes)
 
     Download(video, choice.Offers()[0], Target("audio.m4a"));
 
-    EXPECT_EQ(Codecs(Target("audio.m4a")), "aac");
+    EXPECT_EQ(StreamCodecs(Target("audio.m4a")), "aac");
 }
 
 TEST_F(RealYtDlp, AnAddressThatFailsGivesYtDlpsError)
@@ -176,7 +167,7 @@ TEST_F(RealYtDlp, SeparatePictureAndSoundAreMergedIntoOneMp4)
 
     Download(video, choice.Offers()[0], Target("merged.mp4"));
 
-    EXPECT_EQ(Codecs(Target("merged.mp4")), "aac\nh264");
+    EXPECT_EQ(StreamCodecs(Target("merged.mp4")), "aac\nh264");
     EXPECT_EQ(Left(), QStringList{QStringLiteral("merged.mp4")});
 }
 
@@ -189,7 +180,7 @@ TEST_F(RealYtDlp, ADashManifestsPictureAndSoundAreMergedIntoOneMp4)
 
     Download(video, choice.Offers()[0], Target("dash.mp4"));
 
-    EXPECT_EQ(Codecs(Target("dash.mp4")), "aac\nh264");
+    EXPECT_EQ(StreamCodecs(Target("dash.mp4")), "aac\nh264");
     EXPECT_EQ(Left(), QStringList{QStringLiteral("dash.mp4")});
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/LocalFileServer.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/StreamCodecs.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/VideoServiceProcess.h"
 
@@ -32,17 +33,7 @@ using Quintrel::VideoDownload::Testing::DownloadRun;
 using Quintrel::VideoDownload::Testing::ProcessResult;
 using Quintrel::VideoDownload::Testing::TemporaryFolder;
 using Quintrel::VideoDownload::Testing::VideoServiceProcess;
-
-// The codecs of a file's streams, as ffprobe names them, sorted, one line each.
-std::string Codecs(const QString& file)
-{
-    const std::string output = ChildProcess::Run({"ffprobe", "-v", "error", "-show_entries", "stream=codec_name",
-                                                  "-of", "csv=p=0", file.toStdString()})
-                                   .standardOutput;
-    QStringList codecs = QString::fromStdString(output).split(u'\n', Qt::SkipEmptyParts);
-    codecs.sort();
-    return codecs.join(u'\n').toStdString();
-}
+using Quintrel::VideoDownload::Testing::StreamCodecs;
 
 class DownloadJobRealYtDlp : public DownloadJobFixture {
 protected:
@@ -88,7 +79,7 @@ TEST_F(DownloadJobRealYtDlp, ADirectVideoFileBecomesTheChosenFile)
     EXPECT_EQ(answers.SaveDialogs().front().proposedName, QStringLiteral("video.mp4"));
     const QString target = TargetFile(QStringLiteral("real.mp4"));
     EXPECT_EQ(FileContent(target), FileContent(QString::fromStdString(www.File("video.mp4"))));
-    EXPECT_EQ(Codecs(target), "aac\nh264");
+    EXPECT_EQ(StreamCodecs(target), "aac\nh264");
     EXPECT_EQ(TargetFolderFiles(), QStringList{QStringLiteral("real.mp4")});
     EXPECT_TRUE(TemporaryFiles().isEmpty()) << TemporaryFiles().join(u", ").toStdString();
     CloseWindow(run);
@@ -109,7 +100,7 @@ TEST_F(DownloadJobRealYtDlp, ADashManifestIsMergedIntoTheChosenFile)
     ASSERT_EQ(answers.SaveDialogs().size(), 1u);
     EXPECT_EQ(answers.SaveDialogs().front().entries.size(), 1) << "one merged offer";
     const QString target = TargetFile(QStringLiteral("dash.mp4"));
-    EXPECT_EQ(Codecs(target), "aac\nh264");
+    EXPECT_EQ(StreamCodecs(target), "aac\nh264");
     EXPECT_EQ(TargetFolderFiles(), QStringList{QStringLiteral("dash.mp4")});
     CloseWindow(run);
 }
@@ -121,7 +112,7 @@ TEST_F(DownloadJobRealYtDlp, AnFlvFilesAudioIsTakenOutAsTheClassicSourceDoes)
 
     const QString target = TargetFile(QStringLiteral("tones.mp3"));
     EXPECT_EQ(FileContent(target), FlvAudioOf(QStringLiteral("mp3-cbr.flv")));
-    EXPECT_EQ(Codecs(target), "mp3");
+    EXPECT_EQ(StreamCodecs(target), "mp3");
     EXPECT_EQ(TargetFolderFiles(), QStringList{QStringLiteral("tones.mp3")});
     EXPECT_TRUE(TemporaryFiles().isEmpty()) << TemporaryFiles().join(u", ").toStdString();
     CloseWindow(run);
