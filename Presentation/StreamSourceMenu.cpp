@@ -50,7 +50,7 @@ void StreamSourceMenu::Refresh()
     // The watcher follows only the look-up of the path now set, and goes with this menu.
     const QFuture<YtDlpInstallation::Result> lookup = YtDlpInstallation::Lookup();
     lookupWatcher->setFuture(lookup);
-    if (lookup.isFinished()) {
+    if (lookup.isResultReadyAt(0)) {
         ShowInstallation(lookup.result());
         return;
     }

@@ -200,7 +200,8 @@ std::optional<Core::YtDlpExecutable> VideoDownloader::ChosenYtDlp() const
 std::optional<Core::YtDlpExecutable> VideoDownloader::FoundYtDlp() const
 {
     const QFuture<YtDlpInstallation::Result> lookup = YtDlpInstallation::Lookup();
-    if (lookup.isFinished())
+    // Ready a moment before the future counts as finished.
+    if (lookup.isResultReadyAt(0))
         return lookup.result();
     return WaitDialog::Run([lookup] { return lookup.result(); }, YtDlpTexts::FindCaption(), true, Owner());
 }

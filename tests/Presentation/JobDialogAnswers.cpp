@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,8 @@ namespace {
 
 // Generous: only a dialog that refuses without a word stays open this long.
 constexpr int StuckDialogMilliseconds = 60'000;
+// Far below any time limit of a lookup, so that a wait whose moment never comes fails the test.
+constexpr int ReadyMilliseconds = 30'000;
 
 QComboBox* TypeBox(QFileDialog* dialog)
 {
@@ -216,10 +219,15 @@ void JobDialogAnswers::AnswerWait(State& state, QWidget* wait)
         return;
     }
     auto* poll = new QTimer(wait);
-    QObject::connect(poll, &QTimer::timeout, wait, [poll, wait, ready] {
-        if (!ready())
+    QElapsedTimer waited;
+    waited.start();
+    QObject::connect(poll, &QTimer::timeout, wait, [poll, wait, ready, waited] {
+        const bool isReady = ready();
+        if (!isReady && waited.elapsed() < ReadyMilliseconds)
             return;
         poll->stop();
+        if (!isReady)
+            ADD_FAILURE() << "the wait was to be cancelled once ready, which it never was";
         CancelWaitNow(wait);
     });
     poll->start(20);

@@ -3,7 +3,6 @@
 #include "tests/support/ModalWidgetWatcher.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 
@@ -12,7 +11,6 @@
 namespace {
 
 const int pollMilliseconds = 10;
-const int giveUpMilliseconds = 60000;
 
 // The watches still waiting, so that they end with the test that set them.
 QList<QPointer<QTimer>>& Watches()
@@ -48,17 +46,13 @@ void ModalWidgetWatcher::WhenShown(std::function<void(QWidget*)> action)
     WatchesEndWithTheirTest::Register();
     const QPointer<QWidget> previous = QApplication::activeModalWidget();
     auto* timer = new QTimer(qApp);
-    QElapsedTimer waited;
-    waited.start();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, previous, action = std::move(action)] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, previous, action = std::move(action)] {
         QWidget* modal = QApplication::activeModalWidget();
-        const bool shown = modal && modal != previous && modal->isVisible();
-        if (!shown && waited.elapsed() < giveUpMilliseconds)
+        if (!modal || modal == previous || !modal->isVisible())
             return;
         timer->stop();
         timer->deleteLater();
-        if (shown)
-            action(modal);
+        action(modal);
     });
     Watches().removeAll(nullptr);
     Watches().append(timer);

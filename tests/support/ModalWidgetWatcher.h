@@ -10,7 +10,7 @@
 // shows it, as a user would act on it.
 class ModalWidgetWatcher {
 public:
-    // Waits for a modal widget other than the one active now; gives up after a generous time, as
-    // the first dialog of a fresh machine can be slow, or when the test that called it ends.
+    // Waits for a modal widget other than the one active now, until the test that called it ends:
+    // a watch that gave up earlier would leave a later dialog of a slow run open for ever.
     static void WhenShown(std::function<void(QWidget*)> action);
 };
