@@ -98,7 +98,7 @@ Label* StepLabel(QWidget* parent, const char* objectName, const QString& text, c
     label->SetBackColor(Qt::transparent);
     label->SetImage(badge);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->SetText(text);
+    label->setText(text);
     label->SetAutoSize(true);
     return label;
 }
@@ -114,7 +114,7 @@ Button* ColoredButton(QWidget* parent, const char* objectName, const QString& te
     button->SetColor(ButtonColor);
     button->SetForeColor(ButtonTextColor);
     button->SetImage(image);
-    button->SetText(text);
+    button->setText(text);
     return button;
 }
 
@@ -170,7 +170,7 @@ void DownloadPanel::Activate()
 
 void DownloadPanel::ShowAddress(const QString& address)
 {
-    addressBox->SetText(address.trimmed());
+    addressBox->setText(address.trimmed());
     addressBox->setFocus();
 }
 
@@ -253,7 +253,7 @@ void DownloadPanel::BuildStepOne()
     Name(addressBox, "addressBox", tr("Video address"));
     addressBox->setGeometry(80, 99, 551, 26);
     addressBox->setFont(AddressFont(12));
-    addressBox->SetMaxLength(AddressMaxLength);
+    addressBox->setMaxLength(AddressMaxLength);
     Anchor::Set(addressBox, AnchorStyle::Top | AnchorStyle::Left | AnchorStyle::Right);
     // Where the user starts: the window gives it the focus when it is first activated.
     addressBox->setFocus();
@@ -265,7 +265,7 @@ void DownloadPanel::BuildStepOne()
     hintLabel->setFont(AddressFont(8));
     hintLabel->SetForeColor(HintColor);
     hintLabel->SetBackColor(Qt::transparent);
-    hintLabel->SetText(hint);
+    hintLabel->setText(hint);
     hintLabel->SetAutoSize(true);
     addressBox->setAccessibleDescription(hint);
 
@@ -312,14 +312,14 @@ void DownloadPanel::ApplyScaling()
 
 void DownloadPanel::ApplyText()
 {
-    SetText(tr("%1 (version %2)").arg(Platform::Application::ProductName(), Platform::Application::ProductVersion().left(3)));
+    setAccessibleName(tr("%1 (version %2)").arg(Platform::Application::ProductName(), Platform::Application::ProductVersion().left(3)));
 }
 
 void DownloadPanel::TakeClipboardAddress()
 {
     const std::optional<QString> text = ClipboardText();
     if (text && TakesAsAddress(AddressIn(*text)))
-        addressBox->SetText(AddressIn(*text));
+        addressBox->setText(AddressIn(*text));
 }
 
 void DownloadPanel::ResetJob()
@@ -331,7 +331,7 @@ void DownloadPanel::ResetJob()
 bool DownloadPanel::TakesAsAddress(const QString& address) const
 {
     // A longer text would be cut short by the box into a different address.
-    return IsVideoAddress(address) && address.size() <= addressBox->MaxLength();
+    return IsVideoAddress(address) && address.size() <= addressBox->maxLength();
 }
 
 void DownloadPanel::OnClipboardChanged(const ClipboardChangedEventArgs& e)
@@ -343,12 +343,12 @@ void DownloadPanel::OnClipboardChanged(const ClipboardChangedEventArgs& e)
         return;
     const QString text = AddressIn(*content);
     if (!text.isEmpty() && TakesAsAddress(text))
-        addressBox->SetText(text);
+        addressBox->setText(text);
 }
 
 void DownloadPanel::OnVideoClick()
 {
-    const QString address = addressBox->Text().trimmed();
+    const QString address = addressBox->text().trimmed();
     busy = true;
     // Whatever Download does, even when it throws, the panel ends ready for the next request.
     const auto ready = qScopeGuard([this] {
@@ -367,8 +367,8 @@ void DownloadPanel::OnAudioClick()
 
 void DownloadPanel::OnPasteClick()
 {
-    addressBox->SetText(AddressIn(ClipboardText().value_or(QString())));
-    if (addressBox->Text().isEmpty())
+    addressBox->setText(AddressIn(ClipboardText().value_or(QString())));
+    if (addressBox->text().isEmpty())
         addressBox->setFocus();
 }
 

@@ -120,7 +120,7 @@ void MainWindow::BuildLayout()
     BuildContent();
     ShellLayout()->addWidget(contentPanel, DockStyle::Fill);
     ShellLayout()->addWidget(ribbon, DockStyle::Top);
-    setWindowTitle(downloadPanel->Text());
+    setWindowTitle(downloadPanel->accessibleName());
     BuildShortcuts();
 }
 
@@ -151,11 +151,11 @@ void MainWindow::BuildRibbon()
     ribbon->SetQuickAccessToolbarVisible(false);
     ribbon->SetAllowMinimize(false);
     ribbon->SetTabSpacing(6);
-    ribbon->SetText(tr("Ribbon"));
+    ribbon->setAccessibleName(tr("Ribbon"));
 
     RibbonApplicationButton* applicationButton = ribbon->ApplicationButton();
     applicationButton->setObjectName(QStringLiteral("applicationButton"));
-    applicationButton->SetText(tr("Menu"));
+    applicationButton->setText(tr("Menu"));
     applicationButton->setAccessibleName(tr("Menu"));
     QWidget* dropDown = applicationButton->DropDownControl();
     auto* dropDownLayout = new QVBoxLayout(dropDown);
@@ -172,7 +172,7 @@ void MainWindow::BuildContent()
 {
     contentPanel->setObjectName(QStringLiteral("contentPanel"));
     contentPanel->setGeometry(0, 115, 656, 410);
-    contentPanel->SetText(tr("Working area"));
+    contentPanel->setAccessibleName(tr("Working area"));
     contentPanel->Layout()->addWidget(downloadPanel, DockStyle::Fill);
 
     // Applied over what the panel chose for itself when it was built.

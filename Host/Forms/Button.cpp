@@ -20,16 +20,6 @@ Button::Button(QWidget* parent)
 {
 }
 
-QString Button::Text() const
-{
-    return text();
-}
-
-void Button::SetText(const QString& value)
-{
-    setText(value);
-}
-
 QColor Button::Color() const
 {
     return color;

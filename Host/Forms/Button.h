@@ -15,8 +15,6 @@ class Button : public QPushButton {
 public:
     explicit Button(QWidget* parent = nullptr);
 
-    QString Text() const;
-    void SetText(const QString& text);
     QColor Color() const;
     void SetColor(const QColor& color);
     // The text's colour on a coloured face; without one, the palette's button text, which a

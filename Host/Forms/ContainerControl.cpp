@@ -17,14 +17,4 @@ DockLayout* ContainerControl::Layout() const
     return static_cast<DockLayout*>(layout());
 }
 
-QString ContainerControl::Text() const
-{
-    return accessibleName();
-}
-
-void ContainerControl::SetText(const QString& text)
-{
-    setAccessibleName(text);
-}
-
 } // namespace Quintrel::Windows::Forms

@@ -16,10 +16,6 @@ public:
 
     // The layout its docked children are added to.
     DockLayout* Layout() const;
-
-    // A name for the area, for accessibility tools; it is not drawn.
-    QString Text() const;
-    void SetText(const QString& text);
 };
 
 } // namespace Quintrel::Windows::Forms

@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace Quintrel::Windows::Forms {
 
 namespace {
@@ -14,17 +16,7 @@ constexpr int ImageSpacing = 4;
 Label::Label(QWidget* parent)
     : QLabel(parent)
 {
-}
-
-QString Label::Text() const
-{
-    return text();
-}
-
-void Label::SetText(const QString& value)
-{
-    setText(value);
-    UpdateSize();
+    WatchParent();
 }
 
 bool Label::AutoSize() const
@@ -78,20 +70,52 @@ void Label::paintEvent(QPaintEvent* event)
     painter.drawPixmap(0, (height() - image.height()) / 2, image);
 }
 
+QSize Label::sizeHint() const
+{
+    QSize size = QLabel::sizeHint();
+    size.setHeight(std::max(size.height(), image.height()));
+    return size;
+}
+
 void Label::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::ParentChange)
+        WatchParent();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::ParentChange)
         UpdateSize();
+}
+
+void Label::showEvent(QShowEvent* event)
+{
+    UpdateSize();
+    QLabel::showEvent(event);
+}
+
+// QLabel::setText tells the label nothing; what it does is ask the parent for a new layout, since
+// the label's size hint has changed. A parent without a layout takes no notice, so the label does.
+bool Label::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == watchedParent && event->type() == QEvent::LayoutRequest)
+        UpdateSize();
+    return QLabel::eventFilter(watched, event);
+}
+
+void Label::WatchParent()
+{
+    if (watchedParent == parentWidget())
+        return;
+    if (watchedParent)
+        watchedParent->removeEventFilter(this);
+    watchedParent = parentWidget();
+    if (watchedParent)
+        watchedParent->installEventFilter(this);
 }
 
 void Label::UpdateSize()
 {
-    if (!autoSize)
-        return;
-    QSize size = sizeHint();
-    size.setHeight(std::max(size.height(), image.height()));
-    resize(size);
+    if (autoSize)
+        resize(sizeHint());
 }
 
 } // namespace Quintrel::Windows::Forms

@@ -12,24 +12,4 @@ TextBox::TextBox(QWidget* parent)
     setValidator(new FirstLineValidator(this));
 }
 
-QString TextBox::Text() const
-{
-    return text();
-}
-
-void TextBox::SetText(const QString& value)
-{
-    setText(value);
-}
-
-int TextBox::MaxLength() const
-{
-    return maxLength();
-}
-
-void TextBox::SetMaxLength(int length)
-{
-    setMaxLength(length);
-}
-
 } // namespace Quintrel::Windows::Forms

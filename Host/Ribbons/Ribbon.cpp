@@ -120,16 +120,6 @@ QWidget* Ribbon::QuickAccessToolbar() const
     return quickAccessToolbar;
 }
 
-QString Ribbon::Text() const
-{
-    return accessibleName();
-}
-
-void Ribbon::SetText(const QString& text)
-{
-    setAccessibleName(text);
-}
-
 RibbonWindowMode Ribbon::WindowMode() const
 {
     return windowMode;

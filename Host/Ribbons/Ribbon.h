@@ -32,9 +32,6 @@ public:
     RibbonApplicationButton* ApplicationButton() const;
     QWidget* QuickAccessToolbar() const;
 
-    // A name for the ribbon, for accessibility tools; it is not drawn.
-    QString Text() const;
-    void SetText(const QString& text);
     RibbonWindowMode WindowMode() const;
     void SetWindowMode(RibbonWindowMode mode);
     RibbonQuickAccessToolbarPosition QuickAccessToolbarPosition() const;

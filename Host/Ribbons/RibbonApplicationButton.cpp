@@ -15,16 +15,6 @@ RibbonApplicationButton::RibbonApplicationButton(QWidget* parent)
     connect(this, &QToolButton::clicked, this, &RibbonApplicationButton::ShowDropDown);
 }
 
-QString RibbonApplicationButton::Text() const
-{
-    return text();
-}
-
-void RibbonApplicationButton::SetText(const QString& value)
-{
-    setText(value);
-}
-
 QWidget* RibbonApplicationButton::DropDownControl() const
 {
     return dropDown;

@@ -13,8 +13,6 @@ class RibbonApplicationButton : public QToolButton {
 public:
     explicit RibbonApplicationButton(QWidget* parent = nullptr);
 
-    QString Text() const;
-    void SetText(const QString& text);
     QWidget* DropDownControl() const;
 
 private:

@@ -35,13 +35,13 @@ TEST_P(AutoSizeLabelScaling, AnAutoSizedLabelMovesWithTheDesignButKeepsTheSizeOf
     auto* autoSized = new Label(&form);
     autoSized->setFont(labelFont);
     autoSized->setGeometry(40, 50, 100, 20);
-    autoSized->SetText(QStringLiteral("A heading in its own font"));
+    autoSized->setText(QStringLiteral("A heading in its own font"));
     autoSized->SetAutoSize(true);
     const QSize textSize = autoSized->size();
     auto* fixed = new Label(&form);
     fixed->setFont(labelFont);
     fixed->setGeometry(40, 100, 100, 20);
-    fixed->SetText(QStringLiteral("Cut to its design size"));
+    fixed->setText(QStringLiteral("Cut to its design size"));
 
     const QFontMetricsF metrics(formFont);
     const double sx = metrics.averageCharWidth() / 6;

@@ -23,15 +23,15 @@ using namespace Quintrel::Windows::Forms;
 TEST(TextBox, MaxLengthBoundsTypingAndPasting)
 {
     TextBox box;
-    box.SetMaxLength(5);
+    box.setMaxLength(5);
     box.show();
     QTest::keyClicks(&box, QStringLiteral("abcdefgh"));
-    EXPECT_EQ(box.Text(), QStringLiteral("abcde"));
+    EXPECT_EQ(box.text(), QStringLiteral("abcde"));
 
     box.clear();
     QApplication::clipboard()->setText(QStringLiteral("1234567"));
     box.paste();
-    EXPECT_EQ(box.Text(), QStringLiteral("12345"));
+    EXPECT_EQ(box.text(), QStringLiteral("12345"));
 }
 
 struct LineBreakCase {
@@ -57,22 +57,22 @@ TEST(TextBox, KeepsTheFirstLineOfWhatIsPastedOrSet)
         SCOPED_TRACE(row.name);
         TextBox box;
         box.show();
-        box.SetText(row.before);
+        box.setText(row.before);
         box.setCursorPosition(row.cursor);
         QApplication::clipboard()->setText(row.pasted);
         box.paste();
-        EXPECT_EQ(box.Text(), row.expected);
+        EXPECT_EQ(box.text(), row.expected);
 
-        box.SetText(row.pasted);
-        EXPECT_FALSE(box.Text().contains(u'\n'));
-        EXPECT_FALSE(box.Text().contains(u'\r'));
+        box.setText(row.pasted);
+        EXPECT_FALSE(box.text().contains(u'\n'));
+        EXPECT_FALSE(box.text().contains(u'\r'));
     }
 }
 
 TEST(Label, AutoSizeMakesRoomForTheImageBesideTheText)
 {
     Label label;
-    label.SetText(QStringLiteral("Step 1: copy the address"));
+    label.setText(QStringLiteral("Step 1: copy the address"));
     label.SetAutoSize(true);
     const QSize textOnly = label.size();
 
@@ -82,13 +82,14 @@ TEST(Label, AutoSizeMakesRoomForTheImageBesideTheText)
     EXPECT_GE(label.width(), textOnly.width() + 27) << "the text moves right of the image";
     EXPECT_GE(label.height(), 27);
     EXPECT_EQ(label.indent(), 27 + 4);
+    EXPECT_EQ(label.size(), label.sizeHint()) << "a layout would give it the same room";
 }
 
 TEST(Label, AutoSizeFollowsAFontSetAfterTheText)
 {
     Label label;
     label.SetAutoSize(true);
-    label.SetText(QStringLiteral("Step 2: download it"));
+    label.setText(QStringLiteral("Step 2: download it"));
     const QSize designFont = label.size();
 
     QFont big = label.font();
@@ -97,6 +98,109 @@ TEST(Label, AutoSizeFollowsAFontSetAfterTheText)
 
     EXPECT_EQ(label.size(), label.sizeHint());
     EXPECT_GT(label.width(), designFont.width());
+}
+
+// Whatever changes what the label shows, through our members or QLabel's own, an auto-sized label
+// ends as large as its content, on a form that places its controls by hand as on one with a layout.
+struct LabelChange {
+    const char* name;
+    std::function<void(Label&)> change;
+};
+
+class AutoSizedLabel : public ::testing::TestWithParam<LabelChange> {};
+
+TEST_P(AutoSizedLabel, FollowsItsContentWhateverChangesIt)
+{
+    QWidget form;
+    form.resize(600, 200);
+    auto* label = new Label(&form);
+    label->move(20, 30);
+    label->setText(QStringLiteral("Step 2"));
+    label->SetAutoSize(true);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QSize before = label->size();
+
+    GetParam().change(*label);
+
+    EXPECT_TRUE(QTest::qWaitFor([label] { return label->size() == label->sizeHint(); }, 5000))
+        << "size " << label->width() << "x" << label->height() << ", content " << label->sizeHint().width() << "x"
+        << label->sizeHint().height();
+    EXPECT_GT(label->width(), before.width());
+    EXPECT_EQ(label->pos(), QPoint(20, 30)) << "sizing moves nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Label, AutoSizedLabel,
+    ::testing::Values(
+        LabelChange{"QLabelSetText",
+                    [](Label& label) { label.setText(QStringLiteral("Step 2: download the video or its audio")); }},
+        LabelChange{"QLabelSetTextThroughTheBaseClass",
+                    [](Label& label) {
+                        static_cast<QLabel&>(label).setText(QStringLiteral("Step 2: download the video or its audio"));
+                    }},
+        LabelChange{"QLabelSetNum", [](Label& label) { label.setNum(1234567890); }},
+        LabelChange{"Image",
+                    [](Label& label) {
+                        QPixmap image(27, 27);
+                        image.fill(Qt::green);
+                        label.SetImage(image);
+                    }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A label set while hidden takes its size when it is shown.
+TEST(Label, AHiddenLabelTakesTheSizeOfItsNewTextWhenShown)
+{
+    QWidget form;
+    form.resize(600, 200);
+    auto* label = new Label(&form);
+    label->setText(QStringLiteral("Short"));
+    label->SetAutoSize(true);
+    label->hide();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const int shortWidth = label->width();
+
+    label->setText(QStringLiteral("A much longer text than before"));
+    label->show();
+
+    EXPECT_EQ(label->size(), label->sizeHint());
+    EXPECT_GT(label->width(), shortWidth);
+}
+
+// A label moved to another parent keeps following its text there.
+TEST(Label, FollowsItsTextInANewParent)
+{
+    QWidget first;
+    QWidget second;
+    second.resize(600, 200);
+    auto* label = new Label(&first);
+    label->SetAutoSize(true);
+    label->setParent(&second);
+    second.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+    label->show();
+
+    label->setText(QStringLiteral("A text set in its new parent"));
+
+    EXPECT_TRUE(QTest::qWaitFor([label] { return label->size() == label->sizeHint(); }, 5000));
+}
+
+TEST(Label, AutoSizeOffKeepsTheSizeGiven)
+{
+    QWidget form;
+    form.resize(600, 200);
+    auto* label = new Label(&form);
+    label->setGeometry(10, 10, 50, 20);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+    label->setText(QStringLiteral("A text far wider than fifty pixels"));
+    auto* later = new QWidget(&form);
+    later->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    EXPECT_EQ(label->geometry(), QRect(10, 10, 50, 20));
 }
 
 TEST(DockLayout, AHiddenWidgetGivesItsRoomToTheOthers)
@@ -132,7 +236,7 @@ TEST(Button, PaintsItsColourTheImageAtTheLeftAndTheTextWhereAligned)
     button.resize(200, 40);
     button.SetColor(Qt::yellow);
     button.SetImage(image);
-    button.SetText(QStringLiteral("WWW"));
+    button.setText(QStringLiteral("WWW"));
     QPalette colors = button.palette();
     colors.setColor(QPalette::ButtonText, Qt::red);
     button.setPalette(colors);

@@ -184,7 +184,7 @@ TEST_F(RibbonTest, TopMostButtonTogglesStayOnTop)
 
 TEST_F(RibbonTest, ApplicationButtonOpensItsDropDown)
 {
-    window.ribbon->ApplicationButton()->SetText(QStringLiteral("File"));
+    window.ribbon->ApplicationButton()->setText(QStringLiteral("File"));
     Show();
     QWidget* dropDown = window.ribbon->ApplicationButton()->DropDownControl();
     EXPECT_FALSE(dropDown->isVisible());

@@ -109,7 +109,7 @@ TEST_P(ClipboardAtConstruction, OnlyAVideoAddressFillsTheBox)
 {
     SetClipboard(GetParam().clipboard);
     panel = std::make_unique<DownloadPanel>();
-    EXPECT_EQ(AddressBox()->Text(), GetParam().expected);
+    EXPECT_EQ(AddressBox()->text(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,33 +148,33 @@ TEST_F(DownloadPanelTest, ClipboardChangesBringOnlyVideoAddressesIntoTheBox)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.clipboard.value_or(QStringLiteral("(cleared)")).toStdString());
         SetClipboard(step.clipboard);
-        EXPECT_EQ(AddressBox()->Text(), step.expected);
+        EXPECT_EQ(AddressBox()->text(), step.expected);
     }
 
     auto* picture = new QMimeData;
     picture->setData(QStringLiteral("image/png"), QByteArray("\x89PNG", 4));
     QGuiApplication::clipboard()->setMimeData(picture);
-    EXPECT_EQ(AddressBox()->Text(), QStringLiteral("youtu.be/E")) << "content without text";
+    EXPECT_EQ(AddressBox()->text(), QStringLiteral("youtu.be/E")) << "content without text";
 }
 
 TEST_F(DownloadPanelTest, AClipboardChangeWhileAStartRequestRunsDoesNotReachTheBox)
 {
     ShowPanel();
-    AddressBox()->SetText(QStringLiteral("vimeo.com/1"));
+    AddressBox()->setText(QStringLiteral("vimeo.com/1"));
     JobDialogAnswers answers;
     QString boxMeanwhile;
     answers.WhenMessageShown([this, &boxMeanwhile](const ShownMessage&) {
         SetClipboard(QStringLiteral("https://youtu.be/copied-meanwhile"));
-        boxMeanwhile = AddressBox()->Text();
+        boxMeanwhile = AddressBox()->text();
     });
     Press("videoButton");
 
     ASSERT_EQ(answers.Messages().size(), 1u) << "the start request showed no message";
     EXPECT_EQ(boxMeanwhile, QStringLiteral("vimeo.com/1"));
-    EXPECT_EQ(AddressBox()->Text(), QStringLiteral("vimeo.com/1"));
+    EXPECT_EQ(AddressBox()->text(), QStringLiteral("vimeo.com/1"));
 
     SetClipboard(QStringLiteral("https://youtu.be/copied-later"));
-    EXPECT_EQ(AddressBox()->Text(), QStringLiteral("https://youtu.be/copied-later")) << "the guard was not lifted";
+    EXPECT_EQ(AddressBox()->text(), QStringLiteral("https://youtu.be/copied-later")) << "the guard was not lifted";
 }
 
 struct StartCase {
@@ -196,7 +196,7 @@ TEST_P(StartRequest, AStartedDownloadClearsTheBoxAFailedOneKeepsItAsItWas)
     const QString target = folder.filePath(QStringLiteral("video.flv"));
     ShowPanel();
     const StartCase& row = GetParam();
-    AddressBox()->SetText(row.address);
+    AddressBox()->setText(row.address);
 
     {
         JobDialogAnswers answers;
@@ -208,7 +208,7 @@ TEST_P(StartRequest, AStartedDownloadClearsTheBoxAFailedOneKeepsItAsItWas)
         EXPECT_EQ(answers.Messages().size(), row.message ? 1u : 0u);
     }
 
-    EXPECT_EQ(AddressBox()->Text(), row.started ? QString() : row.address);
+    EXPECT_EQ(AddressBox()->text(), row.started ? QString() : row.address);
     if (!row.started) {
         EXPECT_TRUE(VideoDownloader::ActiveTasks().empty());
         return;
@@ -229,7 +229,7 @@ TEST_F(DownloadPanelTest, TheAudioButtonChoosesAudioForOneRequestOnly)
 {
     VideoServiceProcess service;
     ShowPanel();
-    AddressBox()->SetText(QStringLiteral("https://youtu.be/mp3-cbr"));
+    AddressBox()->setText(QStringLiteral("https://youtu.be/mp3-cbr"));
     const auto offered = [this](const char* button) {
         JobDialogAnswers answers;
         answers.CancelSave();
@@ -286,7 +286,7 @@ TEST_F(DownloadPanelTest, AltPPastesAndTheButtonsAreNamedWithoutTheirMnemonic)
 
     QTest::keyClick(AddressBox(), Qt::Key_P, Qt::AltModifier);
 
-    EXPECT_TRUE(QTest::qWaitFor([this] { return AddressBox()->Text() == QStringLiteral("not-an-address"); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return AddressBox()->text() == QStringLiteral("not-an-address"); }));
     for (const char* button : {"pasteButton", "videoButton", "audioButton"}) {
         SCOPED_TRACE(button);
         EXPECT_TRUE(Find<QPushButton>(button)->text().contains(u'&'));
@@ -331,13 +331,13 @@ class PasteButton : public DownloadPanelTest, public ::testing::WithParamInterfa
 TEST_P(PasteButton, PutsTheTrimmedClipboardTextIntoTheBox)
 {
     ShowPanel();
-    AddressBox()->SetText(QStringLiteral("youtu.be/before"));
+    AddressBox()->setText(QStringLiteral("youtu.be/before"));
     Find("videoButton")->setFocus();
     SetClipboard(GetParam().clipboard);
 
     Press("pasteButton");
 
-    EXPECT_EQ(AddressBox()->Text(), GetParam().expected);
+    EXPECT_EQ(AddressBox()->text(), GetParam().expected);
     EXPECT_EQ(AddressBox()->hasFocus(), GetParam().focused);
 }
 

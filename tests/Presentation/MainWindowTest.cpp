@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, TheRibbonNamesTheProductAboveThePanel)
     EXPECT_EQ(content->geometry(), QRect(0, ribbon->height(), window->width(), window->height() - ribbon->height()));
     EXPECT_EQ(panel->parentWidget(), content);
     EXPECT_EQ(panel->geometry(), content->rect());
-    EXPECT_EQ(window->windowTitle(), panel->Text());
+    EXPECT_EQ(window->windowTitle(), panel->accessibleName());
     EXPECT_TRUE(window->windowTitle().startsWith(Platform::Application::ProductName()));
 }
 
@@ -387,11 +387,11 @@ TEST_F(MainWindowTest, AnAddressAStartWasGivenGoesIntoTheBox)
 {
     ShowWindow();
     window->TakeStartRequest({QStringLiteral(" https://youtu.be/first\nsecond line")});
-    EXPECT_EQ(Find<Quintrel::Windows::Forms::TextBox>("addressBox")->Text(), QStringLiteral("https://youtu.be/first"));
+    EXPECT_EQ(Find<Quintrel::Windows::Forms::TextBox>("addressBox")->text(), QStringLiteral("https://youtu.be/first"));
     EXPECT_EQ(QApplication::focusWidget(), Find("addressBox"));
 
     window->TakeStartRequest({});
-    EXPECT_EQ(Find<Quintrel::Windows::Forms::TextBox>("addressBox")->Text(), QStringLiteral("https://youtu.be/first"))
+    EXPECT_EQ(Find<Quintrel::Windows::Forms::TextBox>("addressBox")->text(), QStringLiteral("https://youtu.be/first"))
         << "a start without an address leaves the box as it is";
 
     QTemporaryDir runtime;
@@ -408,7 +408,7 @@ TEST_F(MainWindowTest, AnAddressAStartWasGivenGoesIntoTheBox)
                          .HandOver({QStringLiteral("https://youtu.be/later")});
     });
     EXPECT_TRUE(QTest::qWaitFor([this] {
-        return Find<Quintrel::Windows::Forms::TextBox>("addressBox")->Text() == QStringLiteral("https://youtu.be/later");
+        return Find<Quintrel::Windows::Forms::TextBox>("addressBox")->text() == QStringLiteral("https://youtu.be/later");
     }));
     later.join();
     qputenv("XDG_RUNTIME_DIR", savedRuntime);
