@@ -18,10 +18,8 @@
 #include "Host/Widgets/ClipboardMonitor.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QMimeData>
 #include <QScopeGuard>
 
 #include <algorithm>
@@ -118,21 +116,6 @@ Button* ColoredButton(QWidget* parent, const char* objectName, const QString& te
     return button;
 }
 
-// Empty when the content holds no text. Asked for the text alone: asking first whether it has
-// text makes Qt list every format it could convert, image plugins included, even for an empty
-// clipboard, which the panel would pay for at every start.
-std::optional<QString> TextOf(const QMimeData* data)
-{
-    if (!data)
-        return std::nullopt;
-    return data->text();
-}
-
-std::optional<QString> ClipboardText()
-{
-    return TextOf(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard));
-}
-
 // An address is one word: whatever follows the first blank or line break of copied text (a second
 // line, a comment) would otherwise go into the request.
 QString AddressIn(const QString& text)
@@ -208,9 +191,8 @@ int DownloadPanel::LeastWidthFor(const QWidget* control, const QList<QWidget*>& 
 void DownloadPanel::OnLoad()
 {
     UserControl::OnLoad();
-    // Connected directly: the clipboard's content is handed over only for the call.
     connect(&ClipboardMonitor::Instance(), &ClipboardMonitor::ClipboardChanged, this,
-            &DownloadPanel::OnClipboardChanged, Qt::DirectConnection);
+            &DownloadPanel::OnClipboardChanged);
 }
 
 void DownloadPanel::BuildLayout()
@@ -317,9 +299,9 @@ void DownloadPanel::ApplyText()
 
 void DownloadPanel::TakeClipboardAddress()
 {
-    const std::optional<QString> text = ClipboardText();
-    if (text && TakesAsAddress(AddressIn(*text)))
-        addressBox->setText(AddressIn(*text));
+    const QString address = AddressIn(ClipboardMonitor::CurrentText());
+    if (TakesAsAddress(address))
+        addressBox->setText(address);
 }
 
 void DownloadPanel::ResetJob()
@@ -338,10 +320,7 @@ void DownloadPanel::OnClipboardChanged(const ClipboardChangedEventArgs& e)
 {
     if (busy)
         return;
-    const std::optional<QString> content = TextOf(e.DataObject());
-    if (!content)
-        return;
-    const QString text = AddressIn(*content);
+    const QString text = AddressIn(e.Text());
     if (!text.isEmpty() && TakesAsAddress(text))
         addressBox->setText(text);
 }
@@ -367,7 +346,7 @@ void DownloadPanel::OnAudioClick()
 
 void DownloadPanel::OnPasteClick()
 {
-    addressBox->setText(AddressIn(ClipboardText().value_or(QString())));
+    addressBox->setText(AddressIn(ClipboardMonitor::CurrentText()));
     if (addressBox->text().isEmpty())
         addressBox->setFocus();
 }

@@ -2,24 +2,26 @@
 
 #pragma once
 
-class QMimeData;
+#include <QString>
 
 namespace Quintrel::Windows::Forms::Widgets {
 
-// The new clipboard content, handed to the handlers of ClipboardMonitor::ClipboardChanged. The
-// data belongs to the clipboard and is valid only while the handler runs.
+// The new clipboard content, handed to the handlers of ClipboardMonitor::ClipboardChanged. It holds
+// its own copy of the text, so a handler may keep it, or be called later, after the clipboard has
+// changed again.
 class ClipboardChangedEventArgs {
 public:
-    explicit ClipboardChangedEventArgs(const QMimeData* dataObject)
-        : dataObject(dataObject)
+    ClipboardChangedEventArgs() = default;
+    explicit ClipboardChangedEventArgs(QString text)
+        : text(std::move(text))
     {
     }
 
-    // Null when the platform has nothing to offer.
-    const QMimeData* DataObject() const { return dataObject; }
+    // The clipboard's text; empty when it holds none (an image, or nothing at all).
+    const QString& Text() const { return text; }
 
 private:
-    const QMimeData* dataObject;
+    QString text;
 };
 
 } // namespace Quintrel::Windows::Forms::Widgets

@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QPointer>
 
 namespace Quintrel::Windows::Forms::Widgets {
@@ -28,9 +29,16 @@ ClipboardMonitor::ClipboardMonitor(QObject* parent)
 
 void ClipboardMonitor::OnDataChanged()
 {
-    ExceptionGuard::Run([this] {
-        emit ClipboardChanged(ClipboardChangedEventArgs(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)));
-    });
+    ExceptionGuard::Run([this] { emit ClipboardChanged(ClipboardChangedEventArgs(CurrentText())); });
+}
+
+// Asked for the text alone: asking first whether the content has text makes Qt list every format it
+// could convert, image plugins included, even for an empty clipboard, which the program would pay
+// for at every start.
+QString ClipboardMonitor::CurrentText()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+    return data ? data->text() : QString();
 }
 
 } // namespace Quintrel::Windows::Forms::Widgets

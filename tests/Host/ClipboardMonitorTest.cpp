@@ -2,15 +2,17 @@
 
 #include "Host/Widgets/ClipboardMonitor.h"
 
+#include "tests/support/QStringPrinter.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QStringList>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -26,25 +28,45 @@ QMimeData* ImageOnly()
 
 TEST(ClipboardMonitor, EachChangeReachesTheHandlerWithTheNewContentOnTheUserInterfaceThread)
 {
-    std::vector<std::optional<QString>> seen;
+    QStringList seen;
     const auto uiThread = std::this_thread::get_id();
     const QMetaObject::Connection connection = QObject::connect(
         &ClipboardMonitor::Instance(), &ClipboardMonitor::ClipboardChanged,
         [&seen, uiThread](const ClipboardChangedEventArgs& e) {
             EXPECT_EQ(std::this_thread::get_id(), uiThread);
-            ASSERT_NE(e.DataObject(), nullptr);
-            seen.push_back(e.DataObject()->hasText() ? std::optional(e.DataObject()->text()) : std::nullopt);
+            seen.push_back(e.Text());
         });
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     clipboard->setText(QStringLiteral("http://www.youtube.com/watch?v=abcdefghijk"));
     clipboard->setMimeData(ImageOnly());
     clipboard->setText(QStringLiteral(" second copy\n"));
+    clipboard->clear();
     QObject::disconnect(connection);
 
-    const std::vector<std::optional<QString>> expected{QStringLiteral("http://www.youtube.com/watch?v=abcdefghijk"),
-                                                       std::nullopt, QStringLiteral(" second copy\n")};
+    const QStringList expected{QStringLiteral("http://www.youtube.com/watch?v=abcdefghijk"), QString(),
+                               QStringLiteral(" second copy\n"), QString()};
     EXPECT_EQ(seen, expected);
+}
+
+// The text is the handler's own: a queued handler, run after the clipboard has changed again (and
+// its old content is gone), still gets the text of the change it was called for.
+TEST(ClipboardMonitor, AQueuedHandlerGetsTheTextOfItsOwnChange)
+{
+    QObject receiver;
+    QStringList seen;
+    QObject::connect(
+        &ClipboardMonitor::Instance(), &ClipboardMonitor::ClipboardChanged, &receiver,
+        [&seen](const ClipboardChangedEventArgs& e) { seen.push_back(e.Text()); }, Qt::QueuedConnection);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    clipboard->setText(QStringLiteral("first copy"));
+    clipboard->setText(QStringLiteral("second copy"));
+    clipboard->setMimeData(ImageOnly());
+    EXPECT_TRUE(seen.isEmpty()) << "queued handlers run later";
+
+    EXPECT_TRUE(QTest::qWaitFor([&seen] { return seen.size() == 3; }, 5000));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("first copy"), QStringLiteral("second copy"), QString()}));
 }
 
 } // namespace
