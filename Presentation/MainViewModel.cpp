@@ -46,7 +46,7 @@ void MainViewModel::SetOutputLocationMode(Presentation::OutputLocationMode value
     if (value == outputLocationMode)
         return;
     outputLocationMode = value;
-    NotifyPropertyChanged(QStringLiteral("OutputLocationMode"));
+    NotifyPropertyChanged(OutputLocationModePropertyName);
 }
 
 std::optional<QString> MainViewModel::OutputFolder() const
@@ -57,7 +57,7 @@ std::optional<QString> MainViewModel::OutputFolder() const
 void MainViewModel::SetOutputFolder(const std::optional<QString>& value)
 {
     // The settings key is the property's own name.
-    if (SetProperty(QStringLiteral("OutputFolder"), outputFolder, value))
+    if (SetProperty(OutputFolderPropertyName, outputFolder, value))
         Settings::Default().SetOutputFolder(outputFolder);
 }
 
@@ -89,8 +89,8 @@ ViewCommand* MainViewModel::CommandHelp()
 ViewCommand* MainViewModel::Command(ViewCommand*& slot, const QString& name, Action action)
 {
     if (!slot)
-        slot = CreateCommand(name, [this, action] { (this->*action)(); }, nullptr, CommandDispatchMode(0),
-                             CommandStateUpdateMode(0));
+        slot = CreateCommand(name, [this, action] { (this->*action)(); }, nullptr, CommandDispatchMode::Direct,
+                             CommandStateUpdateMode::OnDemand);
     return slot;
 }
 

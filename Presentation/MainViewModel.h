@@ -22,10 +22,12 @@ public:
     MainViewModel();
 
     // Held for this run only; a new view model starts at SourceFolder.
+    static inline const QString OutputLocationModePropertyName = QStringLiteral("OutputLocationMode");
     Presentation::OutputLocationMode OutputLocationMode() const;
     void SetOutputLocationMode(Presentation::OutputLocationMode value);
 
     // None while neither a stored nor a default folder exists. A change is stored in the settings.
+    static inline const QString OutputFolderPropertyName = QStringLiteral("OutputFolder");
     std::optional<QString> OutputFolder() const;
     void SetOutputFolder(const std::optional<QString>& value);
 

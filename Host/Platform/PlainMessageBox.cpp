@@ -26,10 +26,9 @@ QMessageBox::StandardButton PlainMessageBox::Exec(QMessageBox::Icon icon, const 
     if (!details.isEmpty())
         box.setDetailedText(details);
     DialogOwner(owner).Place(&box);
-    const int answer = box.exec();
-    return buttons.testFlag(static_cast<QMessageBox::StandardButton>(answer))
-               ? static_cast<QMessageBox::StandardButton>(answer)
-               : QMessageBox::NoButton;
+    box.exec();
+    // Closed without a button (and without one that Escape stands for): no answer.
+    return box.standardButton(box.clickedButton());
 }
 
 } // namespace Platform

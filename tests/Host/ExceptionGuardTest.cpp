@@ -41,14 +41,15 @@ class Commands : public CommandViewModel {
 public:
     void Run(std::function<void()> action, CommandDispatchMode dispatch)
     {
-        CreateCommand(QStringLiteral("Fail"), std::move(action), nullptr, dispatch, CommandStateUpdateMode(0))->Execute();
+        CreateCommand(QStringLiteral("Fail"), std::move(action), nullptr, dispatch, CommandStateUpdateMode::OnDemand)
+            ->Execute();
     }
     // A command whose availability test throws.
     ViewCommand* Unknowable(CommandDispatchMode dispatch)
     {
         return CreateCommand(
             QStringLiteral("Unknowable"), [] {}, []() -> bool { throw std::runtime_error(Failure); }, dispatch,
-            CommandStateUpdateMode(0));
+            CommandStateUpdateMode::OnDemand);
     }
 };
 
@@ -96,7 +97,8 @@ TEST_P(ExceptionGuardTest, WhatAHandlerThrowsIsShownAsAnError)
 INSTANTIATE_TEST_SUITE_P(
     Boundaries, ExceptionGuardTest,
     ::testing::Values(
-        Boundary{"Command", [] { Commands().Run([] { throw std::runtime_error(Failure); }, CommandDispatchMode(0)); },
+        Boundary{"Command",
+                 [] { Commands().Run([] { throw std::runtime_error(Failure); }, CommandDispatchMode::Direct); },
                  Failure},
         Boundary{"QueuedCommand",
                  [] {
@@ -111,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran; }, boxTimeoutMilliseconds));
                  },
                  Failure},
-        Boundary{"CommandAvailability", [] { Commands().Unknowable(CommandDispatchMode(0))->Execute(); }, Failure},
+        Boundary{"CommandAvailability", [] { Commands().Unknowable(CommandDispatchMode::Direct)->Execute(); },
+                 Failure},
         Boundary{"QueuedCommandAvailability", [] { Commands().Unknowable(CommandDispatchMode::Queued)->Execute(); },
                  Failure},
         Boundary{"BoundButtonRefresh",
@@ -119,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Commands commands;
                      QPushButton button;
                      CommandManager manager;
-                     manager.Bind(&button, commands.Unknowable(CommandDispatchMode(0)));
+                     manager.Bind(&button, commands.Unknowable(CommandDispatchMode::Direct));
                  },
                  Failure},
         Boundary{"ButtonClick",

@@ -14,7 +14,8 @@ using Quintrel::Framework::ComponentModel::ObservableObject;
 
 class Observed : public ObservableObject {
 public:
-    bool SetName(const std::optional<QString>& value) { return SetProperty(QStringLiteral("Name"), name, value); }
+    static inline const QString NamePropertyName = QStringLiteral("Name");
+    bool SetName(const std::optional<QString>& value) { return SetProperty(NamePropertyName, name, value); }
 
 private:
     std::optional<QString> name;
@@ -33,7 +34,7 @@ TEST(ObservableObject, SetPropertyNotifiesOnlyOnRealChange)
 
     ASSERT_EQ(spy.count(), 3);
     for (const auto& arguments : spy)
-        EXPECT_EQ(arguments.at(0).toString(), QStringLiteral("Name"));
+        EXPECT_EQ(arguments.at(0).toString(), Observed::NamePropertyName);
 }
 
 } // namespace

@@ -39,7 +39,8 @@ public:
     {
         return CreateCommand(QStringLiteral("Count"), [this] { ++runs; }, [this] { return enabled; }, dispatch, update);
     }
-    void SetEnabled(bool value) { SetProperty(QStringLiteral("Enabled"), enabled, value); }
+    static inline const QString EnabledPropertyName = QStringLiteral("Enabled");
+    void SetEnabled(bool value) { SetProperty(EnabledPropertyName, enabled, value); }
 
     int runs = 0;
     bool enabled = true;

@@ -155,7 +155,7 @@ TEST_F(MainViewModelTest, NewFolderIsAnnouncedOnceAndStored)
 
     viewModel->SetOutputFolder(QStringLiteral("/srv/films"));
 
-    EXPECT_EQ(changes, QStringList{QStringLiteral("OutputFolder")});
+    EXPECT_EQ(changes, QStringList{MainViewModel::OutputFolderPropertyName});
     EXPECT_EQ(viewModel->OutputFolder(), QStringLiteral("/srv/films"));
     EXPECT_EQ(SettingsTestStore::OutputFolder(), QStringLiteral("/srv/films"));
 }
@@ -169,7 +169,7 @@ TEST_F(MainViewModelTest, ModeIsAnnouncedOnlyWhenItChangesAndNeverStored)
 
     viewModel->SetOutputLocationMode(OutputLocationMode::SpecifiedFolder);
     viewModel->SetOutputLocationMode(OutputLocationMode::SpecifiedFolder);
-    EXPECT_EQ(changes, QStringList{QStringLiteral("OutputLocationMode")});
+    EXPECT_EQ(changes, QStringList{MainViewModel::OutputLocationModePropertyName});
     EXPECT_EQ(viewModel->OutputLocationMode(), OutputLocationMode::SpecifiedFolder);
 
     EXPECT_EQ(MainViewModel().OutputLocationMode(), OutputLocationMode::SourceFolder);
@@ -207,7 +207,8 @@ TEST_F(MainViewModelTest, ResetAnnouncesTheModeThenTheFolderAndStoresTheDefault)
 
     viewModel->CommandResetToDefaultOutput()->Execute();
 
-    EXPECT_EQ(changes, (QStringList{QStringLiteral("OutputLocationMode"), QStringLiteral("OutputFolder")}));
+    EXPECT_EQ(changes,
+              (QStringList{MainViewModel::OutputLocationModePropertyName, MainViewModel::OutputFolderPropertyName}));
     EXPECT_EQ(viewModel->OutputLocationMode(), OutputLocationMode::SourceFolder);
     EXPECT_EQ(viewModel->OutputFolder(), downloads);
     EXPECT_EQ(SettingsTestStore::OutputFolder(), downloads);
@@ -235,7 +236,7 @@ TEST_F(MainViewModelTest, ResetWithoutADefaultFolderTellsTheUserAndKeepsTheFolde
 
     viewModel->CommandResetToDefaultOutput()->Execute();
 
-    EXPECT_EQ(changes, QStringList{QStringLiteral("OutputLocationMode")});
+    EXPECT_EQ(changes, QStringList{MainViewModel::OutputLocationModePropertyName});
     ASSERT_EQ(boxes.Texts().size(), 1);
     EXPECT_EQ(boxes.Icons().constFirst(), QMessageBox::Critical);
     EXPECT_TRUE(boxes.Texts().constFirst().contains(QStringLiteral("default output folder")))
@@ -276,7 +277,7 @@ TEST_P(MainViewModelBrowse, TakesTheFolderOnlyWhenTheUserAccepts)
     ASSERT_TRUE(viewModel->OutputFolder().has_value());
     EXPECT_EQ(QDir::cleanPath(*viewModel->OutputFolder()), expected);
     EXPECT_EQ(QDir::cleanPath(SettingsTestStore::OutputFolder().value_or(QString())), expected);
-    EXPECT_EQ(changes, GetParam().takesTheChoice ? QStringList{QStringLiteral("OutputFolder")} : QStringList());
+    EXPECT_EQ(changes, GetParam().takesTheChoice ? QStringList{MainViewModel::OutputFolderPropertyName} : QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
