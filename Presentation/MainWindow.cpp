@@ -163,7 +163,7 @@ void MainWindow::BuildRibbon()
     dropDownLayout->addWidget(new StreamSourceMenu(dropDown));
     dropDown->setGeometry(0, 0, 527, dropDown->sizeHint().height());
 
-    mainTab->SetKey(QStringLiteral("mainTab"));
+    mainTab->setObjectName(QStringLiteral("mainTab"));
     mainTab->SetText(tr("Download"));
     ribbon->Tabs().Add(mainTab);
 }

@@ -9,16 +9,6 @@ RibbonTab::RibbonTab(QObject* parent)
 {
 }
 
-QString RibbonTab::Key() const
-{
-    return objectName();
-}
-
-void RibbonTab::SetKey(const QString& key)
-{
-    setObjectName(key);
-}
-
 QString RibbonTab::Text() const
 {
     return text;

@@ -8,15 +8,13 @@
 
 namespace Quintrel::Windows::Forms::Ribbons {
 
-// One tab of a ribbon: a header text in the tab strip, and a page that shows a title and a logo.
+// One tab of a ribbon: a header text in the tab strip, and a page that shows a title and a logo. Its
+// object name identifies it.
 class RibbonTab : public QObject {
     Q_OBJECT
 public:
     explicit RibbonTab(QObject* parent = nullptr);
 
-    // Identifies the tab; also its object name.
-    QString Key() const;
-    void SetKey(const QString& key);
     QString Text() const;
     void SetText(const QString& text);
     QString Title() const;

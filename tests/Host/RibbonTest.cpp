@@ -37,7 +37,7 @@ public:
         auto* layout = new DockLayout(this);
         layout->addWidget(ribbon, DockStyle::Top);
         tab = new RibbonTab(ribbon);
-        tab->SetKey(QStringLiteral("mainTab"));
+        tab->setObjectName(QStringLiteral("mainTab"));
         tab->SetText(QStringLiteral("Download"));
         tab->SetTitle(QStringLiteral("VideoDownload"));
         QPixmap logo(200, 200);
