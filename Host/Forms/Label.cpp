@@ -82,7 +82,7 @@ void Label::changeEvent(QEvent* event)
     QLabel::changeEvent(event);
     if (event->type() == QEvent::ParentChange)
         WatchParent();
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::ParentChange)
+    else if (event->type() == QEvent::FontChange)
         UpdateSize();
 }
 

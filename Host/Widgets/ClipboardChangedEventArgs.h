@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace Quintrel::Windows::Forms::Widgets {
 
 // The new clipboard content, handed to the handlers of ClipboardMonitor::ClipboardChanged. It holds
@@ -11,9 +13,8 @@ namespace Quintrel::Windows::Forms::Widgets {
 // changed again.
 class ClipboardChangedEventArgs {
 public:
-    ClipboardChangedEventArgs() = default;
-    explicit ClipboardChangedEventArgs(QString text)
-        : text(std::move(text))
+    explicit ClipboardChangedEventArgs(QString clipboardText)
+        : text(std::move(clipboardText))
     {
     }
 

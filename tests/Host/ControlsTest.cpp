@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -107,6 +108,11 @@ struct LabelChange {
     std::function<void(Label&)> change;
 };
 
+void PrintTo(const LabelChange& change, std::ostream* stream)
+{
+    *stream << change.name;
+}
+
 class AutoSizedLabel : public ::testing::TestWithParam<LabelChange> {};
 
 TEST_P(AutoSizedLabel, FollowsItsContentWhateverChangesIt)
@@ -146,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                         image.fill(Qt::green);
                         label.SetImage(image);
                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A label set while hidden takes its size when it is shown.
 TEST(Label, AHiddenLabelTakesTheSizeOfItsNewTextWhenShown)
