@@ -89,8 +89,9 @@ ViewCommand* MainViewModel::CommandHelp()
 ViewCommand* MainViewModel::Command(ViewCommand*& slot, const QString& name, Action action)
 {
     if (!slot)
-        slot = CreateCommand(name, [this, action] { (this->*action)(); }, nullptr, CommandDispatchMode::Direct,
-                             CommandStateUpdateMode::OnDemand);
+        slot = CreateCommand(
+            name, [this, action] { (this->*action)(); }, nullptr, CommandDispatchMode::Direct,
+            CommandStateUpdateMode::OnDemand);
     return slot;
 }
 

@@ -136,23 +136,33 @@ TEST_P(AutoSizedLabel, FollowsItsContentWhateverChangesIt)
     EXPECT_EQ(label->pos(), QPoint(20, 30)) << "sizing moves nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Label, AutoSizedLabel,
-    ::testing::Values(
-        LabelChange{"QLabelSetText",
-                    [](Label& label) { label.setText(QStringLiteral("Step 2: download the video or its audio")); }},
-        LabelChange{"QLabelSetTextThroughTheBaseClass",
-                    [](Label& label) {
-                        static_cast<QLabel&>(label).setText(QStringLiteral("Step 2: download the video or its audio"));
-                    }},
-        LabelChange{"QLabelSetNum", [](Label& label) { label.setNum(1234567890); }},
-        LabelChange{"Image",
-                    [](Label& label) {
-                        QPixmap image(27, 27);
-                        image.fill(Qt::green);
-                        label.SetImage(image);
-                    }}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+void SetLongerText(Label& label)
+{
+    label.setText(QStringLiteral("Step 2: download the video or its audio"));
+}
+
+void SetLongerTextAsAQLabel(Label& label)
+{
+    static_cast<QLabel&>(label).setText(QStringLiteral("Step 2: download the video or its audio"));
+}
+
+void SetANumber(Label& label)
+{
+    label.setNum(1234567890);
+}
+
+void SetAnImage(Label& label)
+{
+    QPixmap image(27, 27);
+    image.fill(Qt::green);
+    label.SetImage(image);
+}
+
+INSTANTIATE_TEST_SUITE_P(Label, AutoSizedLabel,
+                         ::testing::Values(LabelChange{"QLabelSetText", SetLongerText},
+                                           LabelChange{"QLabelSetTextThroughTheBaseClass", SetLongerTextAsAQLabel},
+                                           LabelChange{"QLabelSetNum", SetANumber}, LabelChange{"Image", SetAnImage}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A label set while hidden takes its size when it is shown.
 TEST(Label, AHiddenLabelTakesTheSizeOfItsNewTextWhenShown)

@@ -113,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran; }, boxTimeoutMilliseconds));
                  },
                  Failure},
-        Boundary{"CommandAvailability", [] { Commands().Unknowable(CommandDispatchMode::Direct)->Execute(); },
-                 Failure},
+        Boundary{"CommandAvailability", [] { Commands().Unknowable(CommandDispatchMode::Direct)->Execute(); }, Failure},
         Boundary{"QueuedCommandAvailability", [] { Commands().Unknowable(CommandDispatchMode::Queued)->Execute(); },
                  Failure},
         Boundary{"BoundButtonRefresh",

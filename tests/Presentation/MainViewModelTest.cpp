@@ -277,7 +277,8 @@ TEST_P(MainViewModelBrowse, TakesTheFolderOnlyWhenTheUserAccepts)
     ASSERT_TRUE(viewModel->OutputFolder().has_value());
     EXPECT_EQ(QDir::cleanPath(*viewModel->OutputFolder()), expected);
     EXPECT_EQ(QDir::cleanPath(SettingsTestStore::OutputFolder().value_or(QString())), expected);
-    EXPECT_EQ(changes, GetParam().takesTheChoice ? QStringList{MainViewModel::OutputFolderPropertyName} : QStringList());
+    EXPECT_EQ(changes,
+              GetParam().takesTheChoice ? QStringList{MainViewModel::OutputFolderPropertyName} : QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(

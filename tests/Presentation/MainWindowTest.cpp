@@ -408,7 +408,8 @@ TEST_F(MainWindowTest, AnAddressAStartWasGivenGoesIntoTheBox)
                          .HandOver({QStringLiteral("https://youtu.be/later")});
     });
     EXPECT_TRUE(QTest::qWaitFor([this] {
-        return Find<Quintrel::Windows::Forms::TextBox>("addressBox")->text() == QStringLiteral("https://youtu.be/later");
+        return Find<Quintrel::Windows::Forms::TextBox>("addressBox")->text()
+               == QStringLiteral("https://youtu.be/later");
     }));
     later.join();
     qputenv("XDG_RUNTIME_DIR", savedRuntime);
