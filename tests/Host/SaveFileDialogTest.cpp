@@ -235,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QStringLiteral("CLIP.FLV"), 2},
         ExtensionCase{"DottedNameWithoutAddExtension", streamFilter, 1, -1, false, QStringLiteral("Vol. 2"),
                       QStringLiteral("Vol. 2"), 1}),
-    [](const ::testing::TestParamInfo<ExtensionCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ExtensionCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct EntryChangeCase {
     const char* name;
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
                         QStringLiteral("Vol. 2.flv")},
         EntryChangeCase{"VersionNumber", QStringLiteral("Release 2.5 trailer"), 2, QStringLiteral("Release 2.5 trailer"),
                         QStringLiteral("Release 2.5 trailer.webm")}),
-    [](const ::testing::TestParamInfo<EntryChangeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EntryChangeCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The question must name the file that would really be replaced: the typed name plus the extension.
 class SaveFileDialogOverwriteTest : public SaveFileDialogTest {
@@ -436,7 +436,7 @@ TEST_F(SaveFileDialogTest, CancelLeavesNameAndIndexAlone)
 
 TEST_F(SaveFileDialogTest, RestoreDirectoryPutsBackTheWorkingFolder)
 {
-    const QString before = QDir::currentPath();
+    const QString workingFolderBefore = QDir::currentPath();
     dialog.SetRestoreDirectory(true);
     WhenDialogShown([this](QFileDialog* fileDialog) {
         QDir::setCurrent(folder.path());
@@ -445,7 +445,7 @@ TEST_F(SaveFileDialogTest, RestoreDirectoryPutsBackTheWorkingFolder)
 
     dialog.ShowDialog(nullptr);
 
-    EXPECT_EQ(QDir::currentPath(), before);
+    EXPECT_EQ(QDir::currentPath(), workingFolderBefore);
 }
 
 // A title with a slash typed as a name points into a folder that does not exist: the dialog says
