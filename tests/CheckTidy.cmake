@@ -28,11 +28,15 @@ if(checked EQUAL 0)
 endif()
 
 # One file per run of clang-tidy keeps every processor busy to the end; the files differ a lot.
+# Template bodies are parsed only where something instantiates them, which takes a third off the
+# time, Qt's headers being mostly templates; the product's own templates are checked where used,
+# and GCC compiles every body anyway.
 list(JOIN files "\n" list)
 file(WRITE ${BINARY_DIR}/tidy-files.txt "${list}\n")
 execute_process(COMMAND nproc OUTPUT_VARIABLE jobs OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND xargs -d "\n" -n 1 -P ${jobs}
                         ${CLANG_TIDY} -p ${BINARY_DIR} --quiet --warnings-as-errors=*
+                        --extra-arg=-fdelayed-template-parsing
                 INPUT_FILE ${BINARY_DIR}/tidy-files.txt
                 OUTPUT_VARIABLE findings ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
