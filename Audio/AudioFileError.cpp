@@ -18,11 +18,11 @@ std::string Quoted(const std::string& file)
 
 } // namespace
 
-AudioFileError::AudioFileError(std::string lead, std::string file, std::string rest)
-    : std::runtime_error(Sentence(lead, Quoted(file), rest)),
-      lead(std::move(lead)),
-      file(std::move(file)),
-      rest(std::move(rest))
+AudioFileError::AudioFileError(std::string textBefore, std::string filePath, std::string textAfter)
+    : std::runtime_error(Sentence(textBefore, Quoted(filePath), textAfter)),
+      lead(std::move(textBefore)),
+      file(std::move(filePath)),
+      rest(std::move(textAfter))
 {
 }
 

@@ -12,8 +12,8 @@ namespace Quintrel::VideoDownload::Audio {
 // it (NamingFileAs) without taking the sentence apart.
 class AudioFileError : public std::runtime_error {
 public:
-    // The sentence is `lead` "`file`" `rest`.
-    AudioFileError(std::string lead, std::string file, std::string rest);
+    // The sentence is `textBefore` "`filePath`" `textAfter`.
+    AudioFileError(std::string textBefore, std::string filePath, std::string textAfter);
 
     const std::string& File() const;
     // The same sentence with `name` standing where the file was named.

@@ -18,7 +18,7 @@ public:
     static constexpr std::size_t BufferSize = 65536;
 
     // Refuses at once, without waiting, anything but an ordinary file: a folder, pipe or device.
-    explicit BufferedInputFile(std::string path);
+    explicit BufferedInputFile(std::string filePath);
     ~BufferedInputFile();
     BufferedInputFile(const BufferedInputFile&) = delete;
     BufferedInputFile& operator=(const BufferedInputFile&) = delete;

@@ -23,7 +23,7 @@ public:
     static constexpr const char* StandardOutput = "/dev/stdout";
 
     // Creates the file, or empties an existing one.
-    explicit BufferedOutputFile(std::string path);
+    explicit BufferedOutputFile(std::string filePath);
     ~BufferedOutputFile();
     BufferedOutputFile(const BufferedOutputFile&) = delete;
     BufferedOutputFile& operator=(const BufferedOutputFile&) = delete;

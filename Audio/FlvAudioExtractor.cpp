@@ -45,10 +45,10 @@ std::string CodecDescription(std::uint32_t formatCode)
 
 } // namespace
 
-FlvAudioExtractor::FlvAudioExtractor(const std::string& sourcePath)
-    : sourcePath(sourcePath),
-      destinationFolder(fs::path(sourcePath).parent_path().string()),
-      input(std::make_unique<BufferedInputFile>(sourcePath)),
+FlvAudioExtractor::FlvAudioExtractor(const std::string& flvFilePath)
+    : sourcePath(flvFilePath),
+      destinationFolder(fs::path(flvFilePath).parent_path().string()),
+      input(std::make_unique<BufferedInputFile>(flvFilePath)),
       inputLength(input->Length())
 {
 }

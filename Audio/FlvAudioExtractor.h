@@ -25,7 +25,7 @@ using OutputPathCallback = std::function<bool(std::string& destPath)>;
 class FlvAudioExtractor {
 public:
     // Opens the file at once; failing to open it, or a path that names no ordinary file, throws.
-    explicit FlvAudioExtractor(const std::string& sourcePath);
+    explicit FlvAudioExtractor(const std::string& flvFilePath);
     virtual ~FlvAudioExtractor();
     FlvAudioExtractor(const FlvAudioExtractor&) = delete;
     FlvAudioExtractor& operator=(const FlvAudioExtractor&) = delete;

@@ -36,8 +36,8 @@ int SampleRateHz(int versionId, int sampleRateIndex)
 
 } // namespace
 
-Mp3AudioSink::Mp3AudioSink(std::string path, std::vector<std::string>& warningTexts)
-    : outputPath(std::move(path)), output(outputPath), warningTexts(warningTexts)
+Mp3AudioSink::Mp3AudioSink(std::string path, std::vector<std::string>& collectedWarnings)
+    : outputPath(std::move(path)), output(outputPath), warningTexts(collectedWarnings)
 {
 }
 

@@ -13,8 +13,8 @@ namespace Quintrel::VideoDownload::Audio {
 // only adds a warning to the shared list, and so does any change when the output is a pipe.
 class Mp3AudioSink final : public IAudioSink {
 public:
-    // Creates (or empties) the output file; appends its warnings to `warningTexts`.
-    Mp3AudioSink(std::string path, std::vector<std::string>& warningTexts);
+    // Creates (or empties) the output file; appends its warnings to `collectedWarnings`.
+    Mp3AudioSink(std::string path, std::vector<std::string>& collectedWarnings);
 
     void WriteChunk(std::vector<std::uint8_t> chunk, std::uint32_t timestamp) override;
     void Finish() override;

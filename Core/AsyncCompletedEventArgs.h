@@ -12,8 +12,8 @@ namespace Quintrel::VideoDownload::Core {
 // How a file transfer ended: cancelled, failed with an error, or neither (the whole body arrived).
 class AsyncCompletedEventArgs {
 public:
-    AsyncCompletedEventArgs(bool cancelled, std::optional<TransferException> error)
-        : cancelled(cancelled), error(std::move(error))
+    AsyncCompletedEventArgs(bool wasCancelled, std::optional<TransferException> failure)
+        : cancelled(wasCancelled), error(std::move(failure))
     {
     }
 

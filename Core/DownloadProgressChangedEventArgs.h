@@ -9,9 +9,9 @@ namespace Quintrel::VideoDownload::Core {
 // One progress report of a file transfer.
 class DownloadProgressChangedEventArgs {
 public:
-    // totalBytesToReceive is -1 when the server sent no length; the percentage then stays 0.
-    DownloadProgressChangedEventArgs(qint64 bytesReceived, qint64 totalBytesToReceive)
-        : bytesReceived(bytesReceived), totalBytesToReceive(totalBytesToReceive)
+    // totalBytes is -1 when the server sent no length; the percentage then stays 0.
+    DownloadProgressChangedEventArgs(qint64 receivedBytes, qint64 totalBytes)
+        : bytesReceived(receivedBytes), totalBytesToReceive(totalBytes)
     {
     }
 

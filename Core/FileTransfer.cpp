@@ -26,13 +26,13 @@ QString ByteCount(qint64 bytes)
 
 } // namespace
 
-FileTransfer::FileTransfer(const QString& fileName)
-    : fileName(fileName), file(fileName)
+FileTransfer::FileTransfer(const QString& targetFileName)
+    : fileName(targetFileName), file(targetFileName)
 {
     // Unbuffered: the reply's chunks go to the disk as they are, without another copy.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw TransferException(tr("The file \"%1\" cannot be created: %2.").arg(fileName, file.errorString()),
-                                fileName);
+        throw TransferException(tr("The file \"%1\" cannot be created: %2.").arg(targetFileName, file.errorString()),
+                                targetFileName);
 }
 
 FileTransfer::~FileTransfer()

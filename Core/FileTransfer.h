@@ -24,7 +24,7 @@ class FileTransfer {
 
 public:
     // Creates the file or empties it; throws TransferException when it cannot.
-    explicit FileTransfer(const QString& fileName);
+    explicit FileTransfer(const QString& targetFileName);
     // Aborts a reply still running, without any signal reaching the owner's slots (the owner
     // disconnects them first), and leaves the partial file.
     ~FileTransfer();

@@ -4,8 +4,8 @@
 
 namespace Quintrel::VideoDownload::Core {
 
-TransferException::TransferException(const QString& message, std::optional<QString> fileName)
-    : std::runtime_error(message.toStdString()), fileName(std::move(fileName))
+TransferException::TransferException(const QString& message, std::optional<QString> unwritableFileName)
+    : std::runtime_error(message.toStdString()), fileName(std::move(unwritableFileName))
 {
 }
 

@@ -12,7 +12,7 @@ namespace Quintrel::VideoDownload::Core {
 // A file transfer could not start or did not end well; what() is the sentence for the user.
 class TransferException : public std::runtime_error {
 public:
-    explicit TransferException(const QString& message, std::optional<QString> fileName = std::nullopt);
+    explicit TransferException(const QString& message, std::optional<QString> unwritableFileName = std::nullopt);
 
     // The file that could not be created or written, when that is the failure: the caller may
     // know it by a name the user chose and say so.

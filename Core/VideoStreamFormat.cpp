@@ -4,10 +4,10 @@
 
 namespace Quintrel::VideoDownload::Core {
 
-VideoStreamFormat::VideoStreamFormat(const QString& url, std::uint8_t itag)
-    : url(url)
+VideoStreamFormat::VideoStreamFormat(const QString& streamUrl, std::uint8_t formatCode)
+    : url(streamUrl)
 {
-    SetItag(itag);
+    SetItag(formatCode);
 }
 
 void VideoStreamFormat::SetItag(std::uint8_t value)

@@ -13,7 +13,7 @@ namespace Quintrel::VideoDownload::Core {
 // One downloadable stream of a video: its address and its format code, from which its type follows.
 class VideoStreamFormat {
 public:
-    VideoStreamFormat(const QString& url, std::uint8_t itag);
+    VideoStreamFormat(const QString& streamUrl, std::uint8_t formatCode);
 
     const QString& Url() const { return url; }
     void SetUrl(const QString& value) { url = value; }

@@ -50,8 +50,8 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 } // namespace
 
 struct YtDlpDownloadClient::Transfer {
-    Transfer(const YtDlpVideo& video, const QString& selector, QString fileName)
-        : progress(video, selector), fileName(std::move(fileName))
+    Transfer(const YtDlpVideo& video, const QString& selector, QString targetFileName)
+        : progress(video, selector), fileName(std::move(targetFileName))
     {
     }
 
@@ -67,8 +67,8 @@ struct YtDlpDownloadClient::Transfer {
     std::optional<TransferException> error;
 };
 
-YtDlpDownloadClient::YtDlpDownloadClient(YtDlpExecutable executable, std::optional<QString> proxy, QObject* parent)
-    : TransferClient(parent), executable(std::move(executable)), proxy(std::move(proxy))
+YtDlpDownloadClient::YtDlpDownloadClient(YtDlpExecutable ytDlp, std::optional<QString> proxyAddress, QObject* parent)
+    : TransferClient(parent), executable(std::move(ytDlp)), proxy(std::move(proxyAddress))
 {
 }
 

@@ -25,8 +25,8 @@ class YtDlpDownloadClient : public TransferClient {
     Q_OBJECT
 
 public:
-    // proxy: "http://HOST:PORT" for yt-dlp's --proxy; none leaves yt-dlp to the environment's.
-    YtDlpDownloadClient(YtDlpExecutable executable, std::optional<QString> proxy, QObject* parent = nullptr);
+    // proxyAddress: "http://HOST:PORT" for yt-dlp's --proxy; none leaves yt-dlp to the environment's.
+    YtDlpDownloadClient(YtDlpExecutable ytDlp, std::optional<QString> proxyAddress, QObject* parent = nullptr);
     ~YtDlpDownloadClient() override;
 
     // Creates or empties the file at once, starts yt-dlp and returns; the finished download then

@@ -35,8 +35,8 @@ std::optional<QString> ExecutableAt(const QString& path)
 
 } // namespace
 
-YtDlpExecutable::YtDlpExecutable(QString program, QString version)
-    : program(std::move(program)), version(std::move(version))
+YtDlpExecutable::YtDlpExecutable(QString programPath, QString versionText)
+    : program(std::move(programPath)), version(std::move(versionText))
 {
 }
 

@@ -27,7 +27,7 @@ public:
     static YtDlpExecutable Require(const QString& configuredPath, const QString& settingsFile);
     static QString NotFoundMessage(const QString& configuredPath, const QString& settingsFile);
 
-    YtDlpExecutable(QString program, QString version);
+    YtDlpExecutable(QString programPath, QString versionText);
 
     const QString& Program() const { return program; }
     // Such as "2023.03.04"; empty when yt-dlp gave none in time.

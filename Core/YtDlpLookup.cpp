@@ -15,8 +15,8 @@
 
 namespace Quintrel::VideoDownload::Core {
 
-YtDlpLookup::YtDlpLookup(YtDlpExecutable executable, std::optional<QString> proxy)
-    : executable(std::move(executable)), proxy(std::move(proxy))
+YtDlpLookup::YtDlpLookup(YtDlpExecutable ytDlp, std::optional<QString> proxyAddress)
+    : executable(std::move(ytDlp)), proxy(std::move(proxyAddress))
 {
 }
 

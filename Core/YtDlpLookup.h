@@ -22,8 +22,8 @@ class YtDlpLookup {
 public:
     static constexpr int TimeoutMilliseconds = 90'000;
 
-    // proxy: "http://HOST:PORT" for yt-dlp's --proxy; none leaves yt-dlp to the environment's.
-    YtDlpLookup(YtDlpExecutable executable, std::optional<QString> proxy);
+    // proxyAddress: "http://HOST:PORT" for yt-dlp's --proxy; none leaves yt-dlp to the environment's.
+    YtDlpLookup(YtDlpExecutable ytDlp, std::optional<QString> proxyAddress);
 
     // Throws YtDlpException with yt-dlp's last error line, or with what else went wrong, and the
     // advice to update a stale yt-dlp; UserCancelException once Cancel was called.

@@ -76,8 +76,8 @@ void DownloadProgressWindow::OnCompleted()
     folderButton->show();
     viewButton->show();
     // Left to right as they stand: Close, Folder, Open.
-    if (auto* closeButton = findChild<QPushButton*>(QStringLiteral("closeButton"))) {
-        setTabOrder(closeButton, folderButton);
+    if (auto* baseCloseButton = findChild<QPushButton*>(QStringLiteral("closeButton"))) {
+        setTabOrder(baseCloseButton, folderButton);
         setTabOrder(folderButton, viewButton);
     }
     viewButton->setFocus();
@@ -95,9 +95,9 @@ void DownloadProgressWindow::changeEvent(QEvent* event)
 void DownloadProgressWindow::NameProgressAfterDownload()
 {
     DownloadTask* task = Task();
-    auto* progress = findChild<QProgressBar*>(QStringLiteral("progress"));
-    if (task && task->Downloader && progress)
-        progress->setAccessibleName(tr("Progress of %1").arg(task->Downloader->title));
+    auto* progressBar = findChild<QProgressBar*>(QStringLiteral("progress"));
+    if (task && task->Downloader && progressBar)
+        progressBar->setAccessibleName(tr("Progress of %1").arg(task->Downloader->title));
 }
 
 } // namespace Quintrel::VideoDownload::Presentation

@@ -22,9 +22,9 @@ DownloadProgressWindow* DownloadTask::ProgressWindow() const
     return qobject_cast<DownloadProgressWindow*>(Window());
 }
 
-void DownloadTask::SetProgressWindow(DownloadProgressWindow* window)
+void DownloadTask::SetProgressWindow(DownloadProgressWindow* progressWindow)
 {
-    SetWindow(window);
+    SetWindow(progressWindow);
 }
 
 void DownloadTask::Cancel()
@@ -39,13 +39,13 @@ void DownloadTask::ShowInFolder()
     if (!Downloader || !Downloader->TargetPath)
         return;
     const QString path = *Downloader->TargetPath;
-    QWidget* window = Window();
-    Win32::ExplorerService::RevealFile(path, window, [path, window](bool shown) {
+    QWidget* owner = Window();
+    Win32::ExplorerService::RevealFile(path, owner, [path, owner](bool shown) {
         if (!shown)
             MessageDisplay::ShowMessage(tr("Neither a file manager nor any other program could be started to "
                                            "show the folder of \"%1\".")
                                             .arg(QDir::toNativeSeparators(path)),
-                                        std::nullopt, window);
+                                        std::nullopt, owner);
     });
 }
 
@@ -54,20 +54,20 @@ void DownloadTask::View()
     if (!Downloader || !Downloader->TargetPath)
         return;
     const QString path = *Downloader->TargetPath;
-    QWidget* window = Window();
+    QWidget* owner = Window();
     // The desktop's opener would report a file that is gone only as a failure of its own.
     if (!QFileInfo(path).isFile()) {
         MessageDisplay::ShowMessage(tr("The file \"%1\" is not there any more. It may have been moved or "
                                        "deleted.").arg(QDir::toNativeSeparators(path)),
-                                    std::nullopt, window);
+                                    std::nullopt, owner);
         return;
     }
-    Win32::DesktopOpener::Open(path, window, [path, window](bool opened) {
+    Win32::DesktopOpener::Open(path, owner, [path, owner](bool opened) {
         if (!opened)
             MessageDisplay::ShowMessage(tr("No program could open \"%1\". "
                                            "Open it from the file browser with a program of your choice.")
                                             .arg(QDir::toNativeSeparators(path)),
-                                        std::nullopt, window);
+                                        std::nullopt, owner);
     });
 }
 

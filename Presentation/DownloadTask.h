@@ -24,7 +24,7 @@ public:
 
     // The task's window when it is a download window, otherwise null.
     DownloadProgressWindow* ProgressWindow() const;
-    void SetProgressWindow(DownloadProgressWindow* window);
+    void SetProgressWindow(DownloadProgressWindow* progressWindow);
 
     void Cancel() override;
 

@@ -59,9 +59,9 @@ MainViewModel* MainWindow::ViewModel() const
     return qobject_cast<MainViewModel*>(AppShellForm::ViewModel());
 }
 
-void MainWindow::SetViewModel(MainViewModel* viewModel)
+void MainWindow::SetViewModel(MainViewModel* mainViewModel)
 {
-    AppShellForm::SetViewModel(viewModel);
+    AppShellForm::SetViewModel(mainViewModel);
 }
 
 void MainWindow::BringToFront()

@@ -33,7 +33,7 @@ public:
 
     // Null while the window holds a view model of another type.
     MainViewModel* ViewModel() const;
-    void SetViewModel(MainViewModel* viewModel);
+    void SetViewModel(MainViewModel* mainViewModel);
 
     // Shows the window in front of the others, also from minimised: where a second start of the
     // program leads the user.

@@ -9,7 +9,7 @@
 
 namespace Quintrel::VideoDownload::Presentation {
 
-OwnedFile::OwnedFile(QString path) : path(std::move(path))
+OwnedFile::OwnedFile(QString filePath) : path(std::move(filePath))
 {
     struct stat status {};
     if (::lstat(QFile::encodeName(this->path).constData(), &status) == 0) {

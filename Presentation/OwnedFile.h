@@ -14,8 +14,8 @@ namespace Quintrel::VideoDownload::Presentation {
 class OwnedFile {
 public:
     OwnedFile() = default;
-    // Takes the file that `path` names now as the download's own.
-    explicit OwnedFile(QString path);
+    // Takes the file that `filePath` names now as the download's own.
+    explicit OwnedFile(QString filePath);
 
     const QString& Path() const;
     // Deletes the file if it is still the one that was made; a missing file is no failure, and a

@@ -15,11 +15,11 @@ constexpr std::uint8_t PreferredItag = 35;
 
 } // namespace
 
-StreamChoice::StreamChoice(const Core::VideoInfo& video, bool audio)
-    : formats(video.Formats()), audio(audio)
+StreamChoice::StreamChoice(const Core::VideoInfo& video, bool audioMode)
+    : formats(video.Formats()), audio(audioMode)
 {
     // In audio mode these are exactly the streams of type Flash, the ones with an audio entry.
-    if (audio) {
+    if (audioMode) {
         offered = video.AudioFormats();
         return;
     }

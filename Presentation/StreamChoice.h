@@ -16,7 +16,7 @@ namespace Quintrel::VideoDownload::Presentation {
 // Entries count from 1, as the dialog's filter index does.
 class StreamChoice {
 public:
-    StreamChoice(const Core::VideoInfo& video, bool audio);
+    StreamChoice(const Core::VideoInfo& video, bool audioMode);
 
     // The entries, without the separator after the last one; empty when no stream has an entry.
     QString Filter() const;

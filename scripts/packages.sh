@@ -38,11 +38,18 @@ DEB_PACKAGES=(dpkg-dev file)
 TEST_PACKAGES=(googletest libgtest-dev ffmpeg yt-dlp "${RUN_PACKAGES[@]}" dbus-daemon
                desktop-file-utils appstream groff-base man-db lintian "${DEB_PACKAGES[@]}" clang-tidy)
 
-# Configures (once) and builds the given targets, or everything, in the given folder.
+# Configures (once) and builds the given targets, or everything, in the given folder. With
+# WARNINGS_AS_ERRORS=ON (as ./test sets it), a compiler warning fails the build, in a folder
+# configured before as well.
 build_project() {
     local dir=$1; shift
     local flags=(-DCMAKE_BUILD_TYPE=Release)
     [ -n "${SANITIZE:-}" ] && flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON)
-    [ -f "$dir/CMakeCache.txt" ] || cmake -S . -B "$dir" "${flags[@]}"
+    [ "${WARNINGS_AS_ERRORS:-}" = ON ] && flags+=(-DWARNINGS_AS_ERRORS=ON)
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        cmake -S . -B "$dir" "${flags[@]}"
+    elif [ "${WARNINGS_AS_ERRORS:-}" = ON ] && ! grep -qx 'WARNINGS_AS_ERRORS:BOOL=ON' "$dir/CMakeCache.txt"; then
+        cmake -S . -B "$dir" -DWARNINGS_AS_ERRORS=ON
+    fi
     cmake --build "$dir" -j "$(nproc)" "$@"
 }

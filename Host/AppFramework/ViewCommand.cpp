@@ -8,13 +8,13 @@
 
 namespace Quintrel::AppFramework {
 
-ViewCommand::ViewCommand(QString name, Action action, Predicate canExecute, CommandDispatchMode dispatchMode,
+ViewCommand::ViewCommand(QString commandName, Action work, Predicate canRun, CommandDispatchMode dispatch,
                          QObject* parent)
     : QObject(parent)
-    , name(std::move(name))
-    , action(std::move(action))
-    , canExecute(std::move(canExecute))
-    , dispatchMode(dispatchMode)
+    , name(std::move(commandName))
+    , action(std::move(work))
+    , canExecute(std::move(canRun))
+    , dispatchMode(dispatch)
 {
 }
 

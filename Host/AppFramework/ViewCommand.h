@@ -19,7 +19,7 @@ public:
     using Predicate = std::function<bool()>;
 
     // A null predicate means the command can always run.
-    ViewCommand(QString name, Action action, Predicate canExecute, CommandDispatchMode dispatchMode, QObject* parent);
+    ViewCommand(QString commandName, Action work, Predicate canRun, CommandDispatchMode dispatch, QObject* parent);
 
     QString Name() const;
     // Passes on what the predicate throws.

@@ -4,8 +4,8 @@
 
 namespace Quintrel::AppFramework {
 
-ViewModelAttribute::ViewModelAttribute(Factory factory)
-    : factory(std::move(factory))
+ViewModelAttribute::ViewModelAttribute(Factory createViewModel)
+    : factory(std::move(createViewModel))
 {
 }
 

@@ -23,7 +23,7 @@ public:
 
 private:
     using Factory = std::function<std::unique_ptr<FormViewModel>()>;
-    explicit ViewModelAttribute(Factory factory);
+    explicit ViewModelAttribute(Factory createViewModel);
 
     Factory factory;
 };

@@ -4,8 +4,8 @@
 
 namespace Quintrel::Framework::Threading {
 
-CancellationToken::Registration::Registration(const CancellationToken* token, int id)
-    : token(token), id(id)
+CancellationToken::Registration::Registration(const CancellationToken* owner, int callbackId)
+    : token(owner), id(callbackId)
 {
 }
 

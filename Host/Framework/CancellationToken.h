@@ -26,7 +26,7 @@ public:
 
     private:
         friend class CancellationToken;
-        Registration(const CancellationToken* token, int id);
+        Registration(const CancellationToken* owner, int callbackId);
 
         const CancellationToken* token;
         int id;

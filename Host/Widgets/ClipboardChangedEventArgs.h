@@ -10,8 +10,8 @@ namespace Quintrel::Windows::Forms::Widgets {
 // data belongs to the clipboard and is valid only while the handler runs.
 class ClipboardChangedEventArgs {
 public:
-    explicit ClipboardChangedEventArgs(const QMimeData* dataObject)
-        : dataObject(dataObject)
+    explicit ClipboardChangedEventArgs(const QMimeData* clipboardData)
+        : dataObject(clipboardData)
     {
     }
 

@@ -20,8 +20,8 @@ QByteArray FormatOf(QIODevice& device)
 
 } // namespace
 
-ResourceManager::ResourceManager(QString root)
-    : root(std::move(root))
+ResourceManager::ResourceManager(QString resourceFolder)
+    : root(std::move(resourceFolder))
 {
 }
 

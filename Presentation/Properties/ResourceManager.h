@@ -14,8 +14,8 @@ namespace Quintrel::VideoDownload::Presentation::Properties {
 // an entry in a subfolder named after it ("de-AT", then "de"); otherwise the neutral entry is used.
 class ResourceManager {
 public:
-    // root: the resource folder of the table, such as ":/Resources".
-    explicit ResourceManager(QString root);
+    // resourceFolder: the resource folder of the table, such as ":/Resources".
+    explicit ResourceManager(QString resourceFolder);
 
     // The embedded file that holds the entry for culture, or none when the table has no such entry.
     std::optional<QString> FilePath(const QString& key, const QLocale& culture) const;

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                           Bytes{0xFF, 0xF1, 0x5C, 0x40, 0x01, 0x1F, 0xFC}, Payload(1)})},
         FramingCase{"LongestFrameAnAdtsHeaderCanHold", {lcStereo44100, RawFrame(8184)},
                     Join({Bytes{0xFF, 0xF1, 0x50, 0x83, 0xFF, 0xFF, 0xFC}, Payload(8184)})}),
-    [](const testing::TestParamInfo<FramingCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FramingCase>& paramInfo) { return paramInfo.param.name; });
 
 struct ConfigurationErrorCase {
     const char* name;
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigurationErrorCase{"SamplingFrequencyIndexThirteen", {0x00, 0x16, 0x90}, "sampling frequency index 13,"},
         ConfigurationErrorCase{"ExplicitSamplingFrequency", {0x00, 0x17, 0xF8}, "sampling frequency index 15,"},
         ConfigurationErrorCase{"ChannelConfigurationSeven", {0x00, 0x12, 0x38}, "channel configuration 7,"}),
-    [](const testing::TestParamInfo<ConfigurationErrorCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ConfigurationErrorCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(AdtsAudioSinkTest, RefusesAFrameTooLongForAnAdtsHeader)
 {

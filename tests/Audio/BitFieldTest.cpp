@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ArrayReadCase{"ThirtyTwoBitsOverFiveBytes", {0xF1, 0x23, 0x45, 0x67, 0x8F}, 4, 32,
                                   0x12345678},
                     ArrayReadCase{"ThirtyTwoBitsWithTopBitSet", {0xFF, 0xFF, 0xFF, 0xFE}, 0, 32, -2}),
-    [](const testing::TestParamInfo<ArrayReadCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ArrayReadCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST(BitFieldArrayReadRange, ThrowsWithoutReadingPastTheArrayOrMovingTheOffset)
 {
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SliceCase{"WholeBytes", {0x12, 0x34, 0x56}, 8, 16, {0x34, 0x56}},
                     SliceCase{"ByteAlignedClearsOnlyTrailingBits", {0xFF, 0xFF, 0xFF}, 8, 12, {0xFF, 0xF0}},
                     SliceCase{"OneBit", {0x10}, 3, 1, {0x80}}),
-    [](const testing::TestParamInfo<SliceCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<SliceCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST(BitFieldSliceRange, ThrowsWhenTheRunLeavesTheArray)
 {

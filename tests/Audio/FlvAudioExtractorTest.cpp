@@ -45,8 +45,8 @@ bool Contains(const std::string& text, const std::string& part)
 // Puts a recording sink in place of the sink the extractor would choose.
 class RecordingExtractor : public FlvAudioExtractor {
 public:
-    RecordingExtractor(const std::string& sourcePath, std::optional<std::string> sinkPath = std::nullopt)
-        : FlvAudioExtractor(sourcePath), sinkPath(std::move(sinkPath))
+    RecordingExtractor(const std::string& flvFilePath, std::optional<std::string> sinkFilePath = std::nullopt)
+        : FlvAudioExtractor(flvFilePath), sinkPath(std::move(sinkFilePath))
     {
     }
 
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                   .Tag(FlvStreamBuilder::VideoTagType, Pattern(500, 2))
                                                   .Bytes()},
         NoAudioCase{"EmptyAudioTagsOnly", FlvStreamBuilder().EmptyAudioTag().EmptyAudioTag().Bytes()}),
-    [](const testing::TestParamInfo<NoAudioCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<NoAudioCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(FlvAudioExtractorTest, FollowsTheDataOffsetPastTheBytesBehindTheHeader)
 {
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TruncationCase{"HeaderCut", 8, lastAudioTag, {{1, 2}}},
                     TruncationCase{"HeaderOfAnEmptyTagAtTheEnd", 0, Bytes{8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {{1, 2}}},
                     TruncationCase{"StrayBytes", 0, Bytes{0x08, 0x00, 0x00}, {{1, 2}}}),
-    [](const testing::TestParamInfo<TruncationCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<TruncationCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(FlvAudioExtractorTest, KeepsTheFinishedFileOfATruncatedStream)
 {
@@ -293,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, FlvOutputProposal,
                          testing::Values(ProposalCase{"Mp3", 0x2F, "my.video.mp3"},
                                          ProposalCase{"Mp3At8kHz", 0xE2, "my.video.mp3"},
                                          ProposalCase{"Aac", 0xAF, "my.video.aac"}),
-                         [](const testing::TestParamInfo<ProposalCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ProposalCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(FlvAudioExtractorTest, ProposesInTheDestinationFolderThatWasSet)
 {
@@ -451,7 +451,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NotFlvCase{"OtherFormat", {'R', 'I', 'F', 'F', 0x24, 0, 0, 0, 'W', 'A', 'V', 'E', 0, 0, 0, 0}},
                     NotFlvCase{"ThreeBytes", {'F', 'L', 'V'}},
                     NotFlvCase{"Empty", {}}),
-    [](const testing::TestParamInfo<NotFlvCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<NotFlvCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(FlvAudioExtractorTest, DisposalDeletesTheOutputOfAFailedExtraction)
 {
@@ -604,7 +604,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "a pipe"},
         NotAFileCase{"Device", [](const TemporaryFolder&, std::vector<int>&) { return std::string("/dev/zero"); },
                      "a device"}),
-    [](const testing::TestParamInfo<NotAFileCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<NotAFileCase>& paramInfo) { return paramInfo.param.name; });
 
 namespace {
 
@@ -698,7 +698,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FlvOutputThroughALink,
                                          LinkCase{"ExistingTargetOutlivesAFailure", true, true},
                                          LinkCase{"MissingTargetIsCreated", false, false},
                                          LinkCase{"MissingTargetStaysMissingAfterAFailure", false, true}),
-                         [](const testing::TestParamInfo<LinkCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<LinkCase>& paramInfo) { return paramInfo.param.name; });
 
 namespace {
 

@@ -200,6 +200,6 @@ const InteropCase interopCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Codecs, InteropFfmpeg, testing::ValuesIn(interopCases),
-                         [](const testing::TestParamInfo<InteropCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<InteropCase>& paramInfo) { return paramInfo.param.name; });
 
 } // namespace

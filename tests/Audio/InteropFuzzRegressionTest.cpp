@@ -32,9 +32,9 @@ std::vector<std::string> RegressionInputs()
     return names;
 }
 
-std::string TestName(const testing::TestParamInfo<std::string>& info)
+std::string TestName(const testing::TestParamInfo<std::string>& paramInfo)
 {
-    std::string name = info.param;
+    std::string name = paramInfo.param;
     std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {Frame(128), Prefix(Frame(160), 521)}},
         UnchangedCase{"FirstFrameCarriesItsOwnXingTag",
                       {MpegFrameBuilder::XingFrame(128), Frame(128), Frame(160), Frame(192)}}),
-    [](const testing::TestParamInfo<UnchangedCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<UnchangedCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(Mp3AudioSinkTest, AddsAXingFrameWhenTheBitRateChangesInTheFirst64KiB)
 {
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Version id 1 would read the MPEG-2 bit rates and the MPEG-2.5 sample rates.
                     GuardCase{"ReservedVersion", {0xFF, 0xEB, 0x90, 0x64}, 72 * 80000 / 11025},
                     GuardCase{"LayerII", {0xFF, 0xFD, 0x90, 0x64}, 417}),
-    [](const testing::TestParamInfo<GuardCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<GuardCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(Mp3AudioSinkTest, IntoAPipeWritesNoHeaderFrameAndWarnsOnceThatItIsMissing)
 {
@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"Mpeg25At11025JointStereo", {0, 11025, 1}, 64, 80, 417, 21, {0xFF, 0xE3, 0x80, 0x64}},
         FormatCase{"Mpeg25At12000Mono", {0, 12000, 3}, 64, 80, 384, 13, {0xFF, 0xE3, 0x84, 0xE4}},
         FormatCase{"Mpeg25At8000DualChannel", {0, 8000, 2}, 64, 80, 576, 21, {0xFF, 0xE3, 0x88, 0xA4}}),
-    [](const testing::TestParamInfo<FormatCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FormatCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(Mp3AudioSinkTest, OnlyTheFirstFrameOfTheStreamIsTakenAsAXingFrame)
 {

@@ -6,8 +6,8 @@
 
 namespace Quintrel::VideoDownload::Testing {
 
-RecordingAudioSink::RecordingAudioSink(std::shared_ptr<Log> log, std::optional<std::string> path)
-    : log(std::move(log)), path(std::move(path))
+RecordingAudioSink::RecordingAudioSink(std::shared_ptr<Log> sharedLog, std::optional<std::string> filePath)
+    : log(std::move(sharedLog)), path(std::move(filePath))
 {
 }
 

@@ -19,7 +19,7 @@ public:
         int finishFailures = 0;
     };
 
-    RecordingAudioSink(std::shared_ptr<Log> log, std::optional<std::string> path);
+    RecordingAudioSink(std::shared_ptr<Log> sharedLog, std::optional<std::string> filePath);
 
     void WriteChunk(std::vector<std::uint8_t> chunk, std::uint32_t timestamp) override;
     void Finish() override;

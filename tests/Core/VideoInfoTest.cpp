@@ -112,14 +112,14 @@ struct AnswerCase {
     QString message;
 };
 
-AnswerCase Success(const std::string& name, const QString& videoId, const QString& title, std::vector<int> itags)
+AnswerCase Success(const std::string& name, const char* videoId, const char* title, std::vector<int> itags)
 {
-    return {name, videoId, title, std::move(itags), QString()};
+    return {name, QString::fromUtf8(videoId), QString::fromUtf8(title), std::move(itags), QString()};
 }
 
-AnswerCase Failure(const std::string& name, const QString& videoId, const QString& message)
+AnswerCase Failure(const std::string& name, const char* videoId, const char* message)
 {
-    return {name, videoId, std::nullopt, {}, message};
+    return {name, QString::fromUtf8(videoId), std::nullopt, {}, QString::fromUtf8(message)};
 }
 
 class VideoInfoAnswer : public ::testing::TestWithParam<AnswerCase> {
@@ -176,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "www.youtube.com redirected the request to \"file:///etc/passwd\", which is not a web address."),
         Failure("EndlessRedirectIsRefused", "info-redirect-loop",
                 "www.youtube.com redirected the request too often (50 times in a row).")),
-    [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<AnswerCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(VideoInfoLookup, EveryFailureIsAnExceptionOfTheLookup)
 {

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ItagCase{"UnlistedZero", 0, YouTubeVideoType::Unknown},
                       ItagCase{"UnlistedBetween", 7, YouTubeVideoType::Unknown},
                       ItagCase{"UnlistedLargest", 255, YouTubeVideoType::Unknown}),
-    [](const ::testing::TestParamInfo<ItagCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ItagCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST(VideoStreamFormat, SettingTheFormatCodeDerivesTheTypeAgain)
 {

@@ -138,21 +138,23 @@ TEST_P(WebClientStream, LeavesTheFileAndTheErrorItShould)
 INSTANTIATE_TEST_SUITE_P(
     Streams, WebClientStream,
     ::testing::Values(
-        StreamCase{"NotFoundWritesNoErrorPage", "&status=404", FileAfterwards::Empty,
-                   "The server answered with HTTP status 404 (Stream Failure)."},
-        StreamCase{"ServerErrorWritesNoErrorPage", "&status=500", FileAfterwards::Empty,
-                   "The server answered with HTTP status 500 (Stream Failure)."},
-        StreamCase{"DroppedConnectionIsAnError", "&drop=4096", FileAfterwards::First4096Bytes,
-                   "The connection was closed after 4,096 of %1 bytes."},
-        StreamCase{"NoLengthEndsWithTheConnection", "&nolength=1", FileAfterwards::Whole, ""},
-        StreamCase{"RedirectIsFollowed", "&redirect=1", FileAfterwards::Whole, ""},
-        StreamCase{"RedirectToAMissingStream", "&redirect=1&status=404", FileAfterwards::Empty,
-                   "The server answered with HTTP status 404 (Stream Failure)."},
-        StreamCase{"RedirectToAFileAddressIsRefused", "&redirect-to=file:///etc/passwd", FileAfterwards::Empty,
-                   "The server redirected the download to \"file:///etc/passwd\", which is not a web address."},
-        StreamCase{"EndlessRedirectIsRefused", "&redirect-loop=1", FileAfterwards::Empty,
-                   "The server redirected the download too often (50 times in a row)."}),
-    [](const ::testing::TestParamInfo<StreamCase>& info) { return info.param.name; });
+        StreamCase{"NotFoundWritesNoErrorPage", QStringLiteral("&status=404"), FileAfterwards::Empty,
+                   QStringLiteral("The server answered with HTTP status 404 (Stream Failure).")},
+        StreamCase{"ServerErrorWritesNoErrorPage", QStringLiteral("&status=500"), FileAfterwards::Empty,
+                   QStringLiteral("The server answered with HTTP status 500 (Stream Failure).")},
+        StreamCase{"DroppedConnectionIsAnError", QStringLiteral("&drop=4096"), FileAfterwards::First4096Bytes,
+                   QStringLiteral("The connection was closed after 4,096 of %1 bytes.")},
+        StreamCase{"NoLengthEndsWithTheConnection", QStringLiteral("&nolength=1"), FileAfterwards::Whole, QString()},
+        StreamCase{"RedirectIsFollowed", QStringLiteral("&redirect=1"), FileAfterwards::Whole, QString()},
+        StreamCase{"RedirectToAMissingStream", QStringLiteral("&redirect=1&status=404"), FileAfterwards::Empty,
+                   QStringLiteral("The server answered with HTTP status 404 (Stream Failure).")},
+        StreamCase{"RedirectToAFileAddressIsRefused", QStringLiteral("&redirect-to=file:///etc/passwd"),
+                   FileAfterwards::Empty,
+                   QStringLiteral("The server redirected the download to \"file:///etc/passwd\", "
+                                  "which is not a web address.")},
+        StreamCase{"EndlessRedirectIsRefused", QStringLiteral("&redirect-loop=1"), FileAfterwards::Empty,
+                   QStringLiteral("The server redirected the download too often (50 times in a row).")}),
+    [](const ::testing::TestParamInfo<StreamCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(WebClientTransfer, CancelCompletesLaterAsCancelledAndLeavesThePartialFile)
 {
@@ -203,11 +205,12 @@ TEST_P(WebClientRedirectAnswer, IsRefusedWithWhatHappened)
 INSTANTIATE_TEST_SUITE_P(
     Answers, WebClientRedirectAnswer,
     ::testing::Values(
-        RedirectAnswerCase{"ToAFileAddress", "stream-redirect-to-file",
-                           "The server redirected the download to \"file:///etc/passwd\", which is not a web address."},
-        RedirectAnswerCase{"ToItselfAgainAndAgain", "stream-redirect-loop",
-                           "The server redirected the download too often (50 times in a row)."}),
-    [](const ::testing::TestParamInfo<RedirectAnswerCase>& info) { return info.param.name; });
+        RedirectAnswerCase{"ToAFileAddress", QStringLiteral("stream-redirect-to-file"),
+                           QStringLiteral("The server redirected the download to \"file:///etc/passwd\", "
+                                          "which is not a web address.")},
+        RedirectAnswerCase{"ToItselfAgainAndAgain", QStringLiteral("stream-redirect-loop"),
+                           QStringLiteral("The server redirected the download too often (50 times in a row).")}),
+    [](const ::testing::TestParamInfo<RedirectAnswerCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(WebClientTransfer, ProxyThatCannotBeReachedIsNamed)
 {

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceRow{"RecordedDashVideo", "generic-dash.json", false, true,
                   {{"0+1", "mp4", "MP4 144p, H.264 and AAC", false}}, 0},
         ChoiceRow{"RecordedDashAudio", "generic-dash.json", true, false, {{"1", "m4a", "M4A audio, AAC 65 kbit/s", false}}, 0}),
-    [](const ::testing::TestParamInfo<ChoiceRow>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ChoiceRow>& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct NothingRow {
     const char* name;
@@ -171,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         NothingRow{"RecordedM4aVideo", "generic-m4a.json", false, true, {"no video", "fmp4: M4A audio"}, {}},
         NothingRow{"RecordedDashWithoutFfmpeg", "generic-dash.json", false, false,
                    {"install ffmpeg", "0: MP4 144p, H.264, no sound", "1: M4A audio, AAC"}, {}}),
-    [](const ::testing::TestParamInfo<NothingRow>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<NothingRow>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(YtDlpChoice, TheFilterHasOneEntryPerOfferInTheirOrder)
 {

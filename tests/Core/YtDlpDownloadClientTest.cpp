@@ -106,13 +106,14 @@ TEST_F(YtDlpDownload, FailuresComeAsTheCompletionsErrorAndLeaveOnlyTheEmptyFile)
         const char* message;
         QStringList left;
     } rows[] = {
-        {"fails", "yt-dlp: unable to download video data: HTTP Error 403: Forbidden", {"video.mp4"}},
+        {"fails", "yt-dlp: unable to download video data: HTTP Error 403: Forbidden", {QStringLiteral("video.mp4")}},
         // A child that dies mid-line, leaving a child of its own and a partial file.
-        {"dies", "yt-dlp: connection reset by peer", {"video.mp4"}},
-        {"no-file", "The file that yt-dlp downloaded is not there.", {"video.mp4"}},
-        {"no-path", "yt-dlp finished without naming the file it downloaded.", {"video.mp4"}},
+        {"dies", "yt-dlp: connection reset by peer", {QStringLiteral("video.mp4")}},
+        {"no-file", "The file that yt-dlp downloaded is not there.", {QStringLiteral("video.mp4")}},
+        {"no-path", "yt-dlp finished without naming the file it downloaded.", {QStringLiteral("video.mp4")}},
         // A path from the child's output that lies outside yt-dlp's folder is never moved.
-        {"outside", "The file that yt-dlp downloaded is not there.", {"elsewhere.mp4", "video.mp4"}},
+        {"outside", "The file that yt-dlp downloaded is not there.",
+         {QStringLiteral("elsewhere.mp4"), QStringLiteral("video.mp4")}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.mode);

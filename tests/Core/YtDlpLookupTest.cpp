@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <initializer_list>
 #include <thread>
 
 namespace Quintrel::VideoDownload::Core {
@@ -28,14 +29,22 @@ std::string FailureOf(YtDlpLookup& lookup, const char* address)
     return "no failure";
 }
 
+QStringList Strings(std::initializer_list<const char*> texts)
+{
+    QStringList strings;
+    for (const char* text : texts)
+        strings.append(QString::fromUtf8(text));
+    return strings;
+}
+
 TEST(YtDlpLookup, ArgumentsKeepTheAddressFromBeingReadAsAnOption)
 {
     EXPECT_EQ(YtDlpLookup::Arguments(QStringLiteral("--exec=rm"), std::nullopt),
-              QStringList({"--ignore-config", "--no-playlist", "-J", "--socket-timeout", "15", "--extractor-retries",
-                           "1", "--", "--exec=rm"}));
+              Strings({"--ignore-config", "--no-playlist", "-J", "--socket-timeout", "15", "--extractor-retries", "1",
+                       "--", "--exec=rm"}));
     EXPECT_EQ(YtDlpLookup::Arguments(QStringLiteral("https://v.example/w"), QStringLiteral("http://127.0.0.1:3128")),
-              QStringList({"--ignore-config", "--no-playlist", "-J", "--socket-timeout", "15", "--extractor-retries",
-                           "1", "--proxy", "http://127.0.0.1:3128", "--", "https://v.example/w"}));
+              Strings({"--ignore-config", "--no-playlist", "-J", "--socket-timeout", "15", "--extractor-retries", "1",
+                       "--proxy", "http://127.0.0.1:3128", "--", "https://v.example/w"}));
 }
 
 TEST(YtDlpLookup, AJsonObjectWithExitStatusZeroIsTheVideo)

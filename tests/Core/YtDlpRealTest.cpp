@@ -149,11 +149,14 @@ YtDlpVideo SeparatePictureAndSound(const QString& picture, const QString& sound)
     for (const char* key : {"requested_downloads", "format_id", "url", "ext", "protocol", "vcodec", "format",
                             "video_ext", "audio_ext", "direct"})
         answer.remove(QLatin1String(key));
+    using L1 = QLatin1String;
     answer[QStringLiteral("formats")] = QJsonArray{
-        QJsonObject{{"format_id", "140"}, {"url", sound}, {"ext", "m4a"}, {"protocol", "http"}, {"vcodec", "none"},
-                    {"acodec", "mp4a.40.2"}, {"abr", 64}},
-        QJsonObject{{"format_id", "134"}, {"url", picture}, {"ext", "mp4"}, {"protocol", "http"},
-                    {"vcodec", "avc1.42c00d"}, {"acodec", "none"}, {"height", 144}, {"width", 176}}};
+        QJsonObject{{L1("format_id"), L1("140")}, {L1("url"), sound}, {L1("ext"), L1("m4a")},
+                    {L1("protocol"), L1("http")}, {L1("vcodec"), L1("none")}, {L1("acodec"), L1("mp4a.40.2")},
+                    {L1("abr"), 64}},
+        QJsonObject{{L1("format_id"), L1("134")}, {L1("url"), picture}, {L1("ext"), L1("mp4")},
+                    {L1("protocol"), L1("http")}, {L1("vcodec"), L1("avc1.42c00d")}, {L1("acodec"), L1("none")},
+                    {L1("height"), 144}, {L1("width"), 176}}};
     return YtDlpVideo::FromJson(QJsonDocument(answer).toJson());
 }
 

@@ -28,8 +28,8 @@ using Log = std::vector<std::string>;
 
 class LoggingTask : public TaskSession {
 public:
-    explicit LoggingTask(Log& log)
-        : log(log)
+    explicit LoggingTask(Log& sharedLog)
+        : log(sharedLog)
     {
     }
     void Cancel() override
@@ -44,10 +44,10 @@ private:
 
 class MainShell : public AppShellForm {
 public:
-    MainShell(Log& log, bool agree)
+    MainShell(Log& sharedLog, bool agreeToQuit)
         : AppShellForm(ViewModelAttribute::Of<FormViewModel>())
-        , log(log)
-        , agree(agree)
+        , log(sharedLog)
+        , agree(agreeToQuit)
     {
         resize(400, 300);
     }

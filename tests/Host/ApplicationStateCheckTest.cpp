@@ -95,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Leftovers, ApplicationStateCheckTest,
                                            LeftoverCase{"SettingStored", nullptr},
                                            LeftoverCase{"FolderWhereTheSettingsFileGoes",
                                                         "folders left where settings files go"}),
-                         [](const ::testing::TestParamInfo<LeftoverCase>& info) { return std::string(info.param.test); });
+                         [](const ::testing::TestParamInfo<LeftoverCase>& paramInfo) {
+                             return std::string(paramInfo.param.test);
+                         });
 
 } // namespace

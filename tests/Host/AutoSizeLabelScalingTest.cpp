@@ -57,6 +57,6 @@ TEST_P(AutoSizeLabelScaling, AnAutoSizedLabelMovesWithTheDesignButKeepsTheSizeOf
 
 INSTANTIATE_TEST_SUITE_P(Forms, AutoSizeLabelScaling,
                          ::testing::Values(ScalingCase{"SmallerFont", 9}, ScalingCase{"LargerFont", 26}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

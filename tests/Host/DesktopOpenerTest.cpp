@@ -55,7 +55,7 @@ TEST_P(DesktopOpenerExit, TheOpenersExitStatusIsTheOutcome)
 INSTANTIATE_TEST_SUITE_P(DesktopOpener, DesktopOpenerExit,
                          ::testing::Values(ExitCase{"Opened", 0, true}, ExitCase{"ToolMissing", 3, false},
                                            ExitCase{"NoApplicationForTheType", 4, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(DesktopOpener, ARelativePathReachesTheOpenerAbsolute)
 {

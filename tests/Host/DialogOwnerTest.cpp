@@ -142,6 +142,6 @@ INSTANTIATE_TEST_SUITE_P(
                         return browser->ShowDialog(&viewModel) == std::optional<bool>(true);
                     },
                     [](QWidget* dialog) { QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

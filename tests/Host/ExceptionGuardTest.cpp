@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                      control.show();
                  },
                  Failure}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A closing step that fails has not agreed: the window stays, and what it guards with it.
 TEST_F(ExceptionGuardTest, AClosingStepThatThrowsKeepsTheWindowOpen)

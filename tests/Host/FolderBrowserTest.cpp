@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                    QMetaObject::invokeMethod(dialog, &QWidget::close, Qt::QueuedConnection);
                },
                false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(FolderBrowserTest, ADisposedBrowserShowsNothingAndGivesNoAnswer)
 {

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"TruncatedUtf8Replaced", QStringLiteral("%C3"), replacement},
         DecodeCase{"DecodedOnceOnly", QStringLiteral("%2541"), QStringLiteral("%41")},
         DecodeCase{"Empty", QString(), QString()}),
-    [](const ::testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DecodeCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct LookupCase {
     const char* name;
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"EmptyValueIsNotNone", QStringLiteral("eurl=&gl=US"), QStringLiteral("eurl"), QString()},
         LookupCase{"EmptyPairsSkipped", QStringLiteral("&&a=1&&&b=2&"), QStringLiteral("b"), QStringLiteral("2")},
         LookupCase{"MalformedEscapeInValueKept", QStringLiteral("p=50%&q=%zz"), QStringLiteral("p"), QStringLiteral("50%")}),
-    [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LookupCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(ParseQuery, KeepsPairsInOrderAndSkipsEmptyOnes)
 {

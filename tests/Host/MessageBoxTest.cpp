@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Icons, MessageBoxTest,
                          ::testing::Values(IconCase{"Error", MessageBoxIcon::Error, QMessageBox::Critical},
                                            IconCase{"Information", MessageBoxIcon::Information, QMessageBox::Information},
                                            IconCase{"None", MessageBoxIcon::None, QMessageBox::NoIcon}),
-                         [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<IconCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 } // namespace

@@ -75,6 +75,6 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { MessageDisplay::ShowError(std::runtime_error("The video \xC2\xBB" "Caf\xC3\xA9\xC2\xAB has no stream.")); },
                     QStringLiteral("The video »Café« has no stream."), QStringLiteral("VideoDownload"),
                     QMessageBox::Critical}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       QMetaObject::invokeMethod(box, &QWidget::close, Qt::QueuedConnection);
                                   },
                                   false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(MessageServiceTest, ErrorShowsBothTextsAndTheObjectAsDetails)
 {

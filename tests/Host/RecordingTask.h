@@ -8,8 +8,8 @@
 // window from inside Cancel.
 class RecordingTask : public Quintrel::Windows::Forms::Widgets::TaskSession {
 public:
-    explicit RecordingTask(bool dismissOnCancel = false)
-        : dismissOnCancel(dismissOnCancel)
+    explicit RecordingTask(bool dismissWhenCancelled = false)
+        : dismissOnCancel(dismissWhenCancelled)
     {
     }
 

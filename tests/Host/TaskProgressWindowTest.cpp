@@ -128,7 +128,9 @@ TEST_P(ClosingRunningTask, CancelsExactlyOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(TaskProgressWindow, ClosingRunningTask, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TaskDismissesOnCancel" : "TaskStaysOnCancel"; });
+                         [](const auto& paramInfo) {
+                             return paramInfo.param ? "TaskDismissesOnCancel" : "TaskStaysOnCancel";
+                         });
 
 TEST_F(TaskProgressWindowTest, CompleteShowsTheCompletedStateThenCallsOnCompleted)
 {
@@ -216,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CaptionCase{"ModifiedMark", QStringLiteral("Download: Best of [*] 1999"), false},
                       CaptionCase{"ModifiedMarkOfAModifiedWindow", QStringLiteral("Download: Best of [*] 1999"), true},
                       CaptionCase{"TwoMarks", QStringLiteral("Download: [*][*] and [*]"), false}),
-    [](const ::testing::TestParamInfo<CaptionCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CaptionCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 // Header and detail can name what the task works on: markup in them is shown as written.
 TEST_F(TaskProgressWindowTest, HeaderAndDetailAreShownAsPlainText)

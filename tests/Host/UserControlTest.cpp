@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnchorCase{"AllEdges",
                                  AnchorStyle::Top | AnchorStyle::Bottom | AnchorStyle::Left | AnchorStyle::Right,
                                  QRect(20, 30, 200, 85)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Anchor, AControlNeverAnchoredStaysWhereItIsPut)
 {

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "The video has no audio track."},
         DismissedCase{"AudioThatCannotBeTakenOut", "nellymoser-audio", true, "clip.mp3", Report::NoAudio,
                       "Nellymoser"}),
-    [](const ::testing::TestParamInfo<DismissedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DismissedCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(DownloadJobCompletion, FourBytesAreAVideo)
 {
@@ -242,6 +242,6 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowGoneCase{"AudioWithLateBitRateChange", "mp3-late-vbr", true, "mp3-late-vbr.flv", true},
                       WindowGoneCase{"NotFound", "stream-404", false, nullptr, true},
                       WindowGoneCase{"NoAudioTrack", "no-audio-track", true, nullptr, true}),
-    [](const ::testing::TestParamInfo<WindowGoneCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WindowGoneCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

@@ -120,6 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FullDiskCase{"VideoDownloadBesideTheTarget", false, FullFolder::Target, true},
                       FullDiskCase{"AudioDownloadInTheTemporaryFolder", true, FullFolder::Temporary, true},
                       FullDiskCase{"AudioWrittenBesideTheTarget", true, FullFolder::Target, false}),
-    [](const ::testing::TestParamInfo<FullDiskCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FullDiskCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

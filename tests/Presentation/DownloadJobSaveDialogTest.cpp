@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "clip.mp3", "mp3-cbr.flv"},
         SaveDialogCase{"Audio_18_34_5_FirstKept", "formats-18-34-5", true, {34, 5}, 0, -1, "stream=aac.flv&itag=34&id=63",
                        "clip.aac", "aac.flv"}),
-    [](const ::testing::TestParamInfo<SaveDialogCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SaveDialogCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The dialog proposes the video's title as the name, whatever the mode.
 TEST_F(DownloadJobSaveDialog, ProposesTheTitle)
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProposalCase{"LongCjkTitle", "title-long-cjk", false, cjkTitle.left(83) + QStringLiteral(".flv")},
         ProposalCase{"LongCjkTitle_Audio", "title-long-cjk", true, cjkTitle.left(83) + QStringLiteral(".mp3")},
         ProposalCase{"ThreeHundredCharacters", "title-300-characters", false, longTitle.left(251) + QStringLiteral(".flv")}),
-    [](const ::testing::TestParamInfo<ProposalCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ProposalCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 enum class Folder { None, Missing, Saved, Output, Default, Home };
 
@@ -273,7 +273,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"DefaultFolderWithoutOutputFolder", Folder::None, Folder::None, Folder::Default,
                                  Folder::Default},
                       FolderCase{"HomeWhenNoFolderIsThere", Folder::None, Folder::Missing, Folder::None, Folder::Home}),
-    [](const ::testing::TestParamInfo<FolderCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FolderCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The folder of a download is kept in the settings file, and the next dialog opens there.
 TEST_F(DownloadJobSaveFolder, TheNextDialogOpensInTheFolderOfTheLastDownload)

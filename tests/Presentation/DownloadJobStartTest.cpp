@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         LookupFailureCase{"NoStreamAtAll", "empty-stream-map", false, DownloadTexts::NoStream},
         LookupFailureCase{"NoStreamAtAllForAudio", "empty-stream-map", true, DownloadTexts::NoStream},
         LookupFailureCase{"NoFlvStreamForAudio", "no-flash-stream", true, DownloadTexts::NoStream}),
-    [](const ::testing::TestParamInfo<LookupFailureCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LookupFailureCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(DownloadJobStart, CancelledSaveDialogLeavesNothing)
 {
@@ -174,8 +174,8 @@ TEST_P(DownloadJobUnwritableTarget, IsReportedBeforeTheTransferAndKeepsTheLink)
 
 INSTANTIATE_TEST_SUITE_P(Modes, DownloadJobUnwritableTarget,
                          ::testing::Values(UnwritableTargetCase{"Video", false}, UnwritableTargetCase{"Audio", true}),
-                         [](const ::testing::TestParamInfo<UnwritableTargetCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<UnwritableTargetCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
                          });
 
 TEST_F(DownloadJobStart, AudioDownloadWithoutTemporaryFileIsReportedAndRemovesThePlaceholder)

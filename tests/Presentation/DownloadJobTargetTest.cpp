@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{"AudioNotFlv", "flash-not-flv", true, Ending::Fails},
                       ReplaceCase{"AudioWithoutAudioTrack", "no-audio-track", true, Ending::Fails},
                       ReplaceCase{"AudioCancelled", "stream-slow-trickle", true, Ending::Cancelled}),
-    [](const ::testing::TestParamInfo<ReplaceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ReplaceCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 // A target that is a link: the file it leads to is written, and the link stays.
 TEST_F(DownloadJobTarget, ALinkIsFollowedAndKept)
@@ -195,7 +195,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, DownloadJobNotAFile,
                                            NotAFileCase{"PipeAudio", true, MakePipe, "a pipe"},
                                            NotAFileCase{"DeviceVideo", false, LinkToDevice, "a device"},
                                            NotAFileCase{"DeviceAudio", true, LinkToDevice, "a device"}),
-                         [](const ::testing::TestParamInfo<NotAFileCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<NotAFileCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 // While a download writes a file, no other download may write it: not under its own name, not
 // through a link to it, and not through the running download's temporary file. The refusal names

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AudioCase{"AacUnderAnotherExtension", "formats-18-34-5", "tones.mp3", "tones.mp3", "aac.flv"},
                       // An extension none of the entries stands for is part of the name.
                       AudioCase{"AacUnderAnExtensionNotOffered", "aac", "tones.mp3", "tones.mp3.aac", "aac.flv"}),
-    [](const ::testing::TestParamInfo<AudioCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<AudioCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(DownloadJobTransfer, TwoDownloadsRunAtOnceInWindowsOfTheirOwn)
 {
@@ -229,6 +229,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, DownloadJobCancel,
                                            CancelCase{"VideoByClosingTheWindow", false, true},
                                            CancelCase{"AudioByCancelButton", true, false},
                                            CancelCase{"AudioByClosingTheWindow", true, true}),
-                         [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CancelCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 } // namespace

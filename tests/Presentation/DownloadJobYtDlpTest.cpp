@@ -244,7 +244,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, DownloadJobYtDlpCancel,
                          ::testing::Values(CancelCase{"ByCancelButton", "partial-then-hang", false},
                                            CancelCase{"ByClosingTheWindow", "partial-then-hang", true},
                                            CancelCase{"OfAYtDlpThatIgnoresSigterm", "partial-ignores-sigterm", false}),
-                         [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<CancelCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 struct FailureCase {
     const char* name;
@@ -285,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"YtDlpDies", "dies", "connection reset by peer"},
                       FailureCase{"NoFileWhereYtDlpSaysItIs", "no-file", "yt-dlp"},
                       FailureCase{"AlmostNothingArrives", "tiny", "fewer than 4 bytes"}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FailureCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct LookupFailureCase {
     const char* name;
@@ -321,7 +323,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupFailureCase{"NoLookupInTheAnswer", FakeLookup("not-json"), "yt-dlp"},
                       LookupFailureCase{"YtDlpDies", FakeLookup("dies"), "yt-dlp"},
                       LookupFailureCase{"NothingToOffer", FakeLookup("drm-only"), "It lists these formats:"}),
-    [](const ::testing::TestParamInfo<LookupFailureCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LookupFailureCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The version is read once per path: a second path to the fake, which then says it is old.
 TEST_F(DownloadJobYtDlp, AFailureOfAnOldYtDlpSaysHowOldItIsAndHowToUpdateIt)
@@ -374,6 +376,29 @@ TEST_F(DownloadJobYtDlp, CancellingTheWaitEndsTheLookup)
     EXPECT_TRUE(fake.NoneLiving());
     EXPECT_TRUE(answers.Messages().empty()) << answers.Messages().front().text.toStdString();
     EXPECT_TRUE(answers.SaveDialogs().empty());
+}
+
+// Without the user's cancel, the lookup's time limit ends it: the wait closes by itself, the
+// message says why, and nothing of yt-dlp is left, also of one that ignores SIGTERM.
+TEST_F(DownloadJobYtDlp, ALookupThatTakesTooLongEndsAtItsTimeLimit)
+{
+    for (const char* name : {"hang", "ignores-sigterm"}) {
+        SCOPED_TRACE(name);
+        const std::size_t processesBefore = DownloadProcesses();
+        const std::size_t messagesBefore = answers.Messages().size();
+        const DownloadRun run = StartAddress(FakeLookup(name), false,
+                                             [](VideoDownloader& job) { job.YtDlpLookupMilliseconds = 2'000; });
+
+        EXPECT_FALSE(run.started);
+        ASSERT_EQ(answers.Messages().size(), messagesBefore + 1);
+        const QString text = answers.Messages().back().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("did not finish looking the address up within 2 seconds")))
+            << text.toStdString();
+        EXPECT_EQ(DownloadProcesses(), processesBefore + 2) << "the lookup and its child";
+        EXPECT_TRUE(fake.NoneLiving());
+        EXPECT_TRUE(answers.SaveDialogs().empty());
+        EXPECT_TRUE(EverythingInTargetFolder().isEmpty()) << EverythingInTargetFolder().join(u' ').toStdString();
+    }
 }
 
 // Anything but a web address is refused before yt-dlp is asked: yt-dlp would take a file name or
@@ -449,6 +474,6 @@ INSTANTIATE_TEST_SUITE_P(
                       SourceCase{"AutomaticWithoutYtDlp", "automatic", false, false},
                       SourceCase{"UnknownValueIsAutomatic", "something else", true, true},
                       SourceCase{"YtDlp", "yt-dlp", true, true}),
-    [](const ::testing::TestParamInfo<SourceCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SourceCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConstructionCase{"NothingOnTheClipboard", std::nullopt, QString()},
         ConstructionCase{"AddressAsLongAsTheBoxTakes", AddressOfLength(500), AddressOfLength(500)},
         ConstructionCase{"AddressLongerThanTheBoxTakes", AddressOfLength(501), QString()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(DownloadPanelTest, ClipboardChangesBringOnlyVideoAddressesIntoTheBox)
 {
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"LookupFails", QStringLiteral(" youtu.be/private-video "), false, true, false},
                       StartCase{"SaveDialogCancelled", QStringLiteral("  https://youtu.be/mp3-cbr  "), false, false, false},
                       StartCase{"Started", QStringLiteral("  https://youtu.be/mp3-cbr  "), true, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(DownloadPanelTest, TheAudioButtonChoosesAudioForOneRequestOnly)
 {
@@ -277,7 +277,7 @@ INSTANTIATE_TEST_SUITE_P(Panel, KeyboardStart,
                                            KeyCase{"EnterOnTheKeypad", Qt::Key_Enter, Qt::KeypadModifier, 3},
                                            KeyCase{"AltV", Qt::Key_V, Qt::AltModifier, 3},
                                            KeyCase{"AltA", Qt::Key_A, Qt::AltModifier, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(DownloadPanelTest, AltPPastesAndTheButtonsAreNamedWithoutTheirMnemonic)
 {
@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PasteCase{"AddressAndAComment", QStringLiteral("youtu.be/ID  (the long one)"),
                                 QStringLiteral("youtu.be/ID"), false},
                       PasteCase{"Address", QStringLiteral(" youtu.be/ID "), QStringLiteral("youtu.be/ID"), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct FontCase {
     const char* control;

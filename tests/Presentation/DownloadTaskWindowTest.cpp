@@ -56,11 +56,11 @@ protected:
     {
         fileManager->moveToThread(&serviceThread);
         serviceThread.start();
-        QDBusConnection service = QDBusConnection::connectToBus(bus.Address(), serviceConnectionName);
-        ASSERT_TRUE(service.isConnected()) << service.lastError().message().toStdString();
-        ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.FileManager1")));
-        ASSERT_TRUE(service.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), fileManager.get(),
-                                           QDBusConnection::ExportAllSlots));
+        QDBusConnection serviceConnection = QDBusConnection::connectToBus(bus.Address(), serviceConnectionName);
+        ASSERT_TRUE(serviceConnection.isConnected()) << serviceConnection.lastError().message().toStdString();
+        ASSERT_TRUE(serviceConnection.registerService(QStringLiteral("org.freedesktop.FileManager1")));
+        ASSERT_TRUE(serviceConnection.registerObject(QStringLiteral("/org/freedesktop/FileManager1"),
+                                                     fileManager.get(), QDBusConnection::ExportAllSlots));
     }
 
     static QPushButton* Button(const DownloadRun& run, const char* name)
@@ -194,8 +194,8 @@ TEST_P(DownloadTaskWindowModes, ViewAndFolderActOnTheChosenFile)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DownloadTaskWindowModes, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "Audio" : "Video");
+                         [](const ::testing::TestParamInfo<bool>& paramInfo) {
+                             return std::string(paramInfo.param ? "Audio" : "Video");
                          });
 
 TEST_F(DownloadTaskWindow, ViewOfAFileThatIsGoneTellsTheUser)
@@ -224,9 +224,9 @@ TEST_F(DownloadTaskWindow, ViewAndFolderSayWhenNothingCouldOpenTheFile)
 
     for (const char* button : {"viewButton", "folderButton"}) {
         SCOPED_TRACE(button);
-        const std::size_t before = answers.Messages().size();
+        const std::size_t messagesBefore = answers.Messages().size();
         QTest::mouseClick(Button(run, button), Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([this, before] { return answers.Messages().size() > before; },
+        ASSERT_TRUE(QTest::qWaitFor([this, messagesBefore] { return answers.Messages().size() > messagesBefore; },
                                     FileManagerTimeoutMilliseconds));
         EXPECT_TRUE(answers.Messages().back().text.contains(file)) << answers.Messages().back().text.toStdString();
         EXPECT_EQ(answers.Messages().back().owner, run.window.data());

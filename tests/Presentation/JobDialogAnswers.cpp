@@ -150,8 +150,8 @@ void JobDialogAnswers::Answer(State& state, QWidget* modal)
         AnswerSaveDialog(state, dialog);
     else if (auto* box = qobject_cast<QMessageBox*>(modal); box && IsReplaceQuestion(box))
         Press(box->button(QMessageBox::Yes));
-    else if (auto* box = qobject_cast<QMessageBox*>(modal))
-        AnswerMessage(state, box);
+    else if (auto* message = qobject_cast<QMessageBox*>(modal))
+        AnswerMessage(state, message);
     else
         AnswerWait(state, modal);
 }

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ConstructionCase{"EmptyStoredTakesTheDefault", QString(), downloads, downloads, downloads},
                       ConstructionCase{"StoredWinsOverTheDefault", usbVideos, downloads, usbVideos, usbVideos},
                       ConstructionCase{"StoredWithoutDefault", usbVideos, std::nullopt, usbVideos, usbVideos}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(MainViewModelTest, SameFolderAgainAnnouncesAndWritesNothing)
 {
@@ -300,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      QMetaObject::invokeMethod(dialog, &QWidget::close, Qt::QueuedConnection);
                                  },
                                  false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(MainViewModelTest, OpenShowsTheOutputFolderInTheFileBrowser)
 {
@@ -350,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(
     MainViewModel, MainViewModelOpenFailure,
     ::testing::Values(OpenFailureCase{"MissingFolder", QStringLiteral("/no/such/folder/anywhere"), "cannot be opened"},
                       OpenFailureCase{"NoFolderYet", std::nullopt, "No output folder"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(MainViewModelTest, ExitClosesTheWindow)
 {
@@ -366,13 +366,13 @@ TEST_F(MainViewModelTest, HelpShowsTheApplicationsHelp)
 {
     VideoDownloadAppContext context;
     const auto viewModel = CreateWithWindow(usbVideos);
-    const QWidgetList before = QApplication::topLevelWidgets();
+    const QWidgetList windowsBefore = QApplication::topLevelWidgets();
 
     viewModel->CommandHelp()->Execute();
 
     QWidgetList shown;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (!before.contains(widget) && widget->isVisible())
+        if (!windowsBefore.contains(widget) && widget->isVisible())
             shown << widget;
     }
     EXPECT_EQ(shown.size(), 1) << "one help window";

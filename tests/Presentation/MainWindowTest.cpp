@@ -339,7 +339,7 @@ TEST_P(UnderEveryTheme, EveryTextOnAFixedColourIsReadable)
 INSTANTIATE_TEST_SUITE_P(MainWindow, UnderEveryTheme,
                          ::testing::Values(ThemeCase{"Dark", DarkTheme},
                                            ThemeCase{"Default", [] { return QApplication::palette(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // However small the user makes the window, every control stays whole, inside the window and
 // clear of the others.

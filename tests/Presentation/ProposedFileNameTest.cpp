@@ -80,6 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                  faces.left(2 * 62) + QStringLiteral(".flv")},
         NameCase{"NoBlankBeforeTheExtension", QString(250, u'a') + QStringLiteral(" bcd"), page, QStringLiteral("flv"),
                  QString(250, u'a') + QStringLiteral(".flv")}),
-    [](const ::testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<NameCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

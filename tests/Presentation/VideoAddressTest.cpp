@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         AddressCase{"HostInCapitals", "http://www.YouTube.com/watch?v=ID", "http://www.YouTube.com/watch?v=ID", false,
                     false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(VideoAddress, NoTextIsNoAddress)
 {

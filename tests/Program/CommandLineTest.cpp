@@ -83,7 +83,7 @@ const CommandLineCase cases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineAnswer, testing::ValuesIn(cases),
-                         [](const testing::TestParamInfo<CommandLineCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<CommandLineCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST(CommandLineHelp, ListsTheOptionsAndTheAddress)
 {

@@ -5,8 +5,8 @@
 #include <QDBusError>
 #include <QMutexLocker>
 
-StandInFileManager::StandInFileManager(bool failCalls)
-    : failCalls(failCalls)
+StandInFileManager::StandInFileManager(bool failEveryCall)
+    : failCalls(failEveryCall)
 {
 }
 

@@ -18,7 +18,7 @@ public:
         QString startupId;
     };
 
-    explicit StandInFileManager(bool failCalls);
+    explicit StandInFileManager(bool failEveryCall);
 
     QList<Call> Calls() const;
 

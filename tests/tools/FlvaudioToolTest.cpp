@@ -518,7 +518,7 @@ const ToolCase toolCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FlvaudioTool, testing::ValuesIn(toolCases),
-                         [](const testing::TestParamInfo<ToolCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<ToolCase>& paramInfo) { return paramInfo.param.name; });
 
 // Where standard output goes is the shell's redirection: after ">>" the audio follows what the file
 // held, after ">" it starts the emptied file. Either way the tool writes through the descriptor it

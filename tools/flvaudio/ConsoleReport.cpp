@@ -10,7 +10,10 @@ namespace {
 constexpr const char* Prefix = "flvaudio: ";
 }
 
-ConsoleReport::ConsoleReport(std::ostream& out, std::ostream& err) : out(out), err(err) {}
+ConsoleReport::ConsoleReport(std::ostream& outputStream, std::ostream& errorStream)
+    : out(outputStream), err(errorStream)
+{
+}
 
 void ConsoleReport::Written(const std::string& outputPath)
 {

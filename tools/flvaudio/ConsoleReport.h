@@ -11,7 +11,7 @@ namespace Quintrel::VideoDownload::Tools {
 // line each on standard error, all prefixed with the tool's name.
 class ConsoleReport {
 public:
-    ConsoleReport(std::ostream& out, std::ostream& err);
+    ConsoleReport(std::ostream& outputStream, std::ostream& errorStream);
 
     void Written(const std::string& outputPath);
     void Warning(const std::string& text);

@@ -17,9 +17,9 @@ const std::string StandardOutputName = "-";
 
 } // namespace
 
-OutputPathPolicy::OutputPathPolicy(std::string inputPath, std::optional<std::string> outputPath,
-                                   bool overwrite)
-    : inputPath(std::move(inputPath)), outputPath(std::move(outputPath)), overwrite(overwrite)
+OutputPathPolicy::OutputPathPolicy(std::string flvFilePath, std::optional<std::string> requestedOutputPath,
+                                   bool mayOverwrite)
+    : inputPath(std::move(flvFilePath)), outputPath(std::move(requestedOutputPath)), overwrite(mayOverwrite)
 {
 }
 

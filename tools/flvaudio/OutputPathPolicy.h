@@ -12,7 +12,7 @@ namespace Quintrel::VideoDownload::Tools {
 // over the input itself. A declined path leaves the reason in Refusal().
 class OutputPathPolicy {
 public:
-    OutputPathPolicy(std::string inputPath, std::optional<std::string> outputPath, bool overwrite);
+    OutputPathPolicy(std::string flvFilePath, std::optional<std::string> requestedOutputPath, bool mayOverwrite);
 
     bool Confirm(std::string& destPath);
 

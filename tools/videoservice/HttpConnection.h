@@ -21,7 +21,7 @@ class HttpConnection : public QObject {
 public:
     using Responder = std::function<Response(const HttpRequestHead&)>;
 
-    HttpConnection(QTcpSocket* socket, Responder responder, QObject* parent);
+    HttpConnection(QTcpSocket* clientSocket, Responder respond, QObject* parent);
 
 private:
     void OnReadyRead();

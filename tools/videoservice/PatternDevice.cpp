@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-PatternDevice::PatternDevice(qint64 length)
-    : length(length)
+PatternDevice::PatternDevice(qint64 byteCount)
+    : length(byteCount)
 {
     open(QIODevice::ReadOnly);
 }

@@ -10,7 +10,7 @@ class PatternDevice : public QIODevice {
     Q_OBJECT
 
 public:
-    explicit PatternDevice(qint64 length);
+    explicit PatternDevice(qint64 byteCount);
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return length; }

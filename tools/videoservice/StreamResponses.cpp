@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QFile>
 
-StreamResponses::StreamResponses(const QString& streamsFolder)
-    : streamsFolder(streamsFolder)
+StreamResponses::StreamResponses(const QString& streamsFolderPath)
+    : streamsFolder(streamsFolderPath)
 {
 }
 

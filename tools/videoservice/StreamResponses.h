@@ -20,7 +20,7 @@
 // and /set-cookie?NAME=VALUE sets a cookie, /echo-cookies answers with the cookies it was sent.
 class StreamResponses {
 public:
-    explicit StreamResponses(const QString& streamsFolder);
+    explicit StreamResponses(const QString& streamsFolderPath);
 
     Response Stream(const QUrl& address) const;
     static Response SetCookie(const QUrl& address);

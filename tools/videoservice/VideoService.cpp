@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-VideoService::VideoService(const QString& answersFolder, const QString& streamsFolder)
-    : answersFolder(answersFolder), streams(streamsFolder)
+VideoService::VideoService(const QString& answersFolderPath, const QString& streamsFolderPath)
+    : answersFolder(answersFolderPath), streams(streamsFolderPath)
 {
     connect(&server, &QTcpServer::newConnection, this, &VideoService::OnNewConnection);
 }

@@ -19,7 +19,7 @@ public:
     static constexpr const char* WebHost = "www.youtube.com";
     static constexpr const char* StreamHost = "streams.youtube.com";
 
-    VideoService(const QString& answersFolder, const QString& streamsFolder);
+    VideoService(const QString& answersFolderPath, const QString& streamsFolderPath);
 
     // Throws std::runtime_error when the port cannot be had; 0 takes a free one.
     void Listen(quint16 port);
