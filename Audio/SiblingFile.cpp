@@ -61,7 +61,7 @@ std::string SiblingFile::Create(const std::string& target)
     std::mt19937 generator{std::random_device{}()};
     int errorNumber = EEXIST;
     for (int attempt = 0; attempt < Attempts && errorNumber == EEXIST; ++attempt) {
-        const std::string sibling = (folder / (base + "." + RandomPart(generator) + Suffix)).string();
+        std::string sibling = (folder / (base + "." + RandomPart(generator) + Suffix)).string();
         const int descriptor = ::open(sibling.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor < 0) {
             errorNumber = errno;

@@ -17,7 +17,7 @@ namespace {
 
 // Enough for a few reads of the socket; when the receiving thread falls behind, the network
 // stack stops reading and TCP holds the sender back instead of this process growing.
-constexpr qint64 ReadBufferSize = 1024 * 1024;
+constexpr qint64 ReadBufferSize = qint64{1024} * 1024;
 
 QString ByteCount(qint64 bytes)
 {

@@ -40,7 +40,7 @@ void ThrowOnFailure(const QNetworkReply& reply, const QUrl& address, bool tooLar
     if (tooLarge)
         throw HttpRequestException(SynchronousHttpGet::tr("The answer from %1 is larger than %2 MiB, far more than was asked for.")
                                        .arg(host)
-                                       .arg(maximumSize / (1024 * 1024)));
+                                       .arg(maximumSize / (qsizetype{1024} * 1024)));
     ThrowOnRefusedRedirect(reply, host);
     if (HttpStatus::IsFailure(reply))
         throw HttpRequestException(SynchronousHttpGet::tr("%1 answered with %2.").arg(host, HttpStatus::Describe(reply)));

@@ -24,7 +24,7 @@ using Quintrel::Web::HttpUtility;
 namespace Texts = VideoServiceTexts;
 
 // An info answer is a few KiB; far more means something else answered.
-constexpr qsizetype MaximumAnswerSize = 4 * 1024 * 1024;
+constexpr qsizetype MaximumAnswerSize = qsizetype{4} * 1024 * 1024;
 constexpr std::chrono::milliseconds InfoRequestTimeout{100'000};
 
 VideoInfoException EntryError(int number, const char* problem)
@@ -38,7 +38,7 @@ VideoInfoException EntryError(int number, const char* problem)
 // network must never make the program read a local file or talk another protocol.
 QUrl StreamAddress(const QString& decodedEntry, int number)
 {
-    const QUrl address(decodedEntry, QUrl::TolerantMode);
+    QUrl address(decodedEntry, QUrl::TolerantMode);
     if (!address.isValid() || address.isRelative())
         throw EntryError(number, QT_TRANSLATE_NOOP("VideoInfo", "has no valid address"));
     const QString scheme = address.scheme();
@@ -140,7 +140,7 @@ QString VideoInfo::MissingTitleMessage() const
     // A video that cannot be had comes without a title, and with the service's reason, which is
     // written for the user.
     if (infoFields.Get(Texts::StatusKey) == QString(Texts::FailedStatus)) {
-        const QString reason = infoFields.Get(Texts::ReasonKey).value_or(QString()).trimmed();
+        QString reason = infoFields.Get(Texts::ReasonKey).value_or(QString()).trimmed();
         if (!reason.isEmpty())
             return reason;
         return tr("The video service gives no information about this video.");

@@ -23,7 +23,7 @@ namespace Quintrel::VideoDownload::Core {
 namespace {
 
 // Output that runs on this long without a line break is no line of ours; it is dropped.
-constexpr qsizetype LongestLine = 64 * 1024;
+constexpr qsizetype LongestLine = qsizetype{64} * 1024;
 
 // yt-dlp reads its output name as a template: a '%' of the folder's path must stay a '%'.
 QString OutputTemplate(const QString& folder)

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-#include <signal.h>
+#include <signal.h> // NOLINT(modernize-deprecated-headers): POSIX kill() is declared here, not in <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
 

@@ -29,7 +29,8 @@ YtDlpVideo YtDlpVideo::FromJson(const QByteArray& json)
                                     VideoTitle::Clean(id.isDouble() ? QString::number(id.toInteger()) : id.toString(),
                                                       QStringLiteral("video")));
     const QJsonValue formats = answer.value(QLatin1String("formats"));
-    for (const QJsonValue& format : formats.toArray()) {
+    const QJsonArray entries = formats.toArray();
+    for (const QJsonValue format : entries) {
         if (format.isObject())
             video.formats.push_back(YtDlpFormat::FromJson(format.toObject()));
     }

@@ -36,7 +36,7 @@ QString KindOf(mode_t mode)
 
 QString DownloadTarget::Check(const QString& chosen)
 {
-    const QString file = FileBehind(QFileInfo(chosen).absoluteFilePath());
+    QString file = FileBehind(QFileInfo(chosen).absoluteFilePath());
     // stat, unlike open, never waits for the other end of a pipe.
     struct stat status {};
     if (::stat(QFile::encodeName(file).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {

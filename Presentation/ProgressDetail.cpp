@@ -31,18 +31,22 @@ std::optional<QString> ProgressDetail::Update(qint64 bytesReceived, qint64 total
     shownPercent = percent;
     const qint64 elapsed = sinceStart.elapsed();
     // Too soon after the start, a speed says nothing yet.
-    const double bytesPerSecond = elapsed < ShownEveryMilliseconds ? 0 : bytesReceived * 1000.0 / elapsed;
-    return Format(bytesReceived, totalBytes, bytesPerSecond);
+    if (elapsed < ShownEveryMilliseconds)
+        return Format(bytesReceived, totalBytes, 0);
+    return Format(bytesReceived, totalBytes, static_cast<double>(bytesReceived) * 1000.0 / static_cast<double>(elapsed));
 }
 
 QString ProgressDetail::Format(qint64 bytesReceived, qint64 totalBytes, double bytesPerSecond)
 {
-    QString text = totalBytes <= 0 ? Size(bytesReceived) : tr("%1 of %2").arg(Size(bytesReceived), Size(totalBytes));
+    // A double holds every byte count up to 8 PiB exactly, far beyond any download.
+    const double received = static_cast<double>(bytesReceived);
+    const double total = static_cast<double>(totalBytes);
+    QString text = totalBytes <= 0 ? Size(received) : tr("%1 of %2").arg(Size(received), Size(total));
     if (bytesPerSecond <= 0)
         return text;
     text += tr(", %1/s").arg(Size(bytesPerSecond));
     if (totalBytes > 0 && bytesReceived < totalBytes)
-        text += tr(", %1 left").arg(TimeLeft((totalBytes - bytesReceived) / bytesPerSecond));
+        text += tr(", %1 left").arg(TimeLeft((total - received) / bytesPerSecond));
     return text;
 }
 

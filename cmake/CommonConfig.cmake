@@ -13,7 +13,9 @@ endif()
 
 add_library(vd_common INTERFACE)
 target_compile_features(vd_common INTERFACE cxx_std_17)
-set_target_properties(vd_common PROPERTIES INTERFACE_CXX_EXTENSIONS OFF)
+# Standard C++17 without GNU extensions, named on every compiler command. Extensions are a property
+# of each target that no interface library hands on, hence the default for all targets made below.
+set(CMAKE_CXX_EXTENSIONS OFF)
 target_link_libraries(vd_common INTERFACE vd_warnings)
 # Every conversion between bytes and text is written out, with the encoding it means.
 target_compile_definitions(vd_common INTERFACE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY

@@ -52,7 +52,8 @@ QByteArray Encoded(const QStringList& request)
 QStringList Decoded(const QByteArray& body)
 {
     QStringList request;
-    for (const QJsonValue& value : QJsonDocument::fromJson(body).array()) {
+    const QJsonArray values = QJsonDocument::fromJson(body).array();
+    for (const QJsonValue value : values) {
         if (value.isString())
             request << value.toString();
     }

@@ -26,7 +26,7 @@ QString ExtensionOfPattern(const QString& pattern)
 {
     if (!pattern.startsWith(QStringLiteral("*.")))
         return QString();
-    const QString extension = pattern.mid(2);
+    QString extension = pattern.mid(2);
     if (extension == AnyExtension)
         return extension;
     if (extension.contains(QLatin1Char('*')) || extension.contains(QLatin1Char('?')))
@@ -42,7 +42,7 @@ QString SuffixOf(const QString& name)
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     if (dot <= slash + 1)
         return QString();
-    const QString suffix = name.mid(dot + 1);
+    QString suffix = name.mid(dot + 1);
     for (const QChar character : suffix) {
         if (character.isSpace())
             return QString();
@@ -80,7 +80,7 @@ QString SaveFileDialogFilter::ExtensionOf(int entry, const QString& defaultExt) 
 {
     if (entry >= 0 && entry < Count()) {
         for (const QString& pattern : entries[static_cast<std::size_t>(entry)].patterns) {
-            const QString extension = ExtensionOfPattern(pattern);
+            QString extension = ExtensionOfPattern(pattern);
             if (!extension.isEmpty() && extension != AnyExtension)
                 return extension;
         }
@@ -118,7 +118,7 @@ bool SaveFileDialogFilter::UsesDefaultExtension() const
 
 QString SaveFileDialogFilter::KnownExtension(const QString& name, const QString& defaultExt) const
 {
-    const QString suffix = SuffixOf(name);
+    QString suffix = SuffixOf(name);
     if (suffix.isEmpty())
         return QString();
     if (UsesDefaultExtension() && defaultExt.compare(suffix, Qt::CaseInsensitive) == 0)

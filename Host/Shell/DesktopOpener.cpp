@@ -12,6 +12,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <utility>
+
 namespace Quintrel::Win32 {
 
 namespace {
@@ -23,14 +25,14 @@ constexpr char OpenerProgram[] = "xdg-open";
 constexpr qint64 VerdictMilliseconds = 10'000;
 
 // Without the desktop's opener Qt finds its own way, which tells only whether it could start one.
-void OpenThroughQt(const QString& path, const QPointer<QObject>& context, const DesktopOpener::Outcome& outcome)
+void OpenThroughQt(const QString& path, const QPointer<QObject>& context, DesktopOpener::Outcome outcome)
 {
     const bool opened = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    QTimer::singleShot(0, context, [outcome, opened] { outcome(opened); });
+    QTimer::singleShot(0, context, [outcome = std::move(outcome), opened] { outcome(opened); });
 }
 
 void RunOpener(const QString& opener, const QString& path, const QPointer<QObject>& context,
-               const DesktopOpener::Outcome& outcome)
+               DesktopOpener::Outcome outcome)
 {
     // Owned by the application, not the caller: the opener outlives a window closed meanwhile.
     auto* process = new QProcess(QCoreApplication::instance());
@@ -42,7 +44,7 @@ void RunOpener(const QString& opener, const QString& path, const QPointer<QObjec
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     QElapsedTimer running;
     running.start();
-    const auto report = [process, context, outcome](bool opened) {
+    const auto report = [process, context, outcome = std::move(outcome)](bool opened) {
         process->deleteLater();
         if (context)
             outcome(opened);
@@ -66,9 +68,9 @@ void DesktopOpener::Open(const QString& path, QObject* context, Outcome outcome)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     const QString opener = QStandardPaths::findExecutable(QLatin1String(OpenerProgram));
     if (opener.isEmpty())
-        OpenThroughQt(absolute, context, outcome);
+        OpenThroughQt(absolute, context, std::move(outcome));
     else
-        RunOpener(opener, absolute, context, outcome);
+        RunOpener(opener, absolute, context, std::move(outcome));
 }
 
 } // namespace Quintrel::Win32

@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr qsizetype MaximumHeadSize = 64 * 1024;
+constexpr qsizetype MaximumHeadSize = qsizetype{64} * 1024;
 // Enough queued for the socket to stay busy, little enough that a slow reader holds the file back.
-constexpr qint64 QueuedBytesLimit = 256 * 1024;
-constexpr qint64 ChunkSize = 64 * 1024;
-constexpr qint64 TrickleChunkSize = 4 * 1024;
+constexpr qint64 QueuedBytesLimit = qint64{256} * 1024;
+constexpr qint64 ChunkSize = qint64{64} * 1024;
+constexpr qint64 TrickleChunkSize = qint64{4} * 1024;
 
 } // namespace
 
