@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
 # Fails when a C++ source or header of the project is not laid out as .clang-format says, naming
 # each such file and its first line that differs; scripts/format mends them. The files are the ones
-# git tracks; outside a git checkout, those the source folder holds.
+# git tracks; outside a git checkout (or in a copy that git does not track), those the source folder
+# holds.
 find_program(clang_format NAMES clang-format clang-format-14)
 if(NOT clang_format)
     message(FATAL_ERROR "clang-format was not found; install it with: apt-get install clang-format")
@@ -9,7 +10,7 @@ endif()
 
 execute_process(COMMAND git ls-files -- "*.cpp" "*.h" WORKING_DIRECTORY ${SOURCE_DIR}
                 OUTPUT_VARIABLE tracked RESULT_VARIABLE status ERROR_QUIET)
-if(status EQUAL 0)
+if(status EQUAL 0 AND NOT tracked STREQUAL "")
     string(REPLACE "\n" ";" files "${tracked}")
 else()
     file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
@@ -49,6 +50,5 @@ endforeach()
 if(NOT unformatted)
     message(FATAL_ERROR "clang-format failed:\n${report}")
 endif()
-list(LENGTH unformatted count)
 list(JOIN unformatted "\n  " text)
-message(FATAL_ERROR "${count} files are not formatted as .clang-format says (scripts/format formats them):\n  ${text}")
+message(FATAL_ERROR "Files not laid out as .clang-format says (scripts/format formats them):\n  ${text}")
