@@ -233,6 +233,7 @@ bool VideoDownloader::DownloadWithYtDlp(const QString& address)
 void VideoDownloader::LookUpWithYtDlp(const QUrl& address)
 {
     auto lookup = std::make_shared<Core::YtDlpLookup>(*ytDlp, ytDlpProxy);
+    lookup->SetTimeout(YtDlpLookupMilliseconds);
     const QString text = address.toString(QUrl::FullyEncoded);
     // The user's cancel ends yt-dlp and its children rather than letting them run to the time limit.
     ytDlpVideo = WaitDialog::Run(

@@ -8,6 +8,7 @@
 #include "Core/TransferClient.h"
 #include "Core/VideoInfo.h"
 #include "Core/YtDlpExecutable.h"
+#include "Core/YtDlpLookup.h"
 #include "Core/YtDlpOffer.h"
 #include "Core/YtDlpVideo.h"
 #include "Host/Platform/MessageBoxIcon.h"
@@ -62,6 +63,8 @@ public:
     std::optional<QString> TargetPath;
     QPointer<Core::TransferClient> Client;
     QPointer<DownloadPanel> Panel;
+    // How long a yt-dlp lookup may run before it is ended as failed.
+    int YtDlpLookupMilliseconds = Core::YtDlpLookup::TimeoutMilliseconds;
 
     // True when the transfer was started; every failure before that is shown and gives false.
     bool Download(QString address);

@@ -7,6 +7,7 @@
 #include "tests/support/WindowLeakCheck.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPushButton>
 #include <QComboBox>
 #include <QDir>
@@ -30,6 +31,21 @@ using Platform::SaveFileDialog;
 
 // Generous: only a dialog that never says anything waits this long.
 constexpr int FailedCaseMilliseconds = 30'000;
+
+// Runs the action once the file dialog is the active modal window again, its message box closed:
+// never, when the box took the dialog with it.
+void WhenActiveAgain(QFileDialog* fileDialog, std::function<void()> action)
+{
+    auto* poll = new QTimer(fileDialog);
+    QObject::connect(poll, &QTimer::timeout, fileDialog, [poll, fileDialog, action = std::move(action)] {
+        if (QApplication::activeModalWidget() != fileDialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action();
+    });
+    poll->start(10);
+}
 
 const QString videoFilter =
     QStringLiteral("MP4 video (720p)|*.mp4|FLV video (360p)|*.flv|WebM video|*.webm|MPEG-4|*.m4v;*.mp4|All files|*.*");
@@ -297,7 +313,7 @@ protected:
                 }
                 questionText = question->text();
                 QTest::mouseClick(question->button(answer), Qt::LeftButton);
-                QTimer::singleShot(50, fileDialog, [this, fileDialog] {
+                WhenActiveAgain(fileDialog, [this, fileDialog] {
                     stillOpen = fileDialog->isVisible();
                     fileDialog->reject();
                 });
@@ -451,7 +467,7 @@ TEST_F(SaveFileDialogTest, NameInAFolderThatDoesNotExistIsRefusedInsideTheDialog
             }
             refusal = box->text();
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-            QTimer::singleShot(50, fileDialog, [&, fileDialog] {
+            WhenActiveAgain(fileDialog, [&, fileDialog] {
                 openAfterRefusal = fileDialog->isVisible();
                 TypeName(fileDialog, QStringLiteral("AC-DC - Thunderstruck (Live)"));
                 QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
@@ -491,7 +507,7 @@ TEST_F(SaveFileDialogTest, NameTooLongForTheFileSystemIsRefusedInsideTheDialog)
             }
             refusal = box->text();
             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-            QTimer::singleShot(50, fileDialog, [&, fileDialog] {
+            WhenActiveAgain(fileDialog, [&, fileDialog] {
                 openAfterRefusal = fileDialog->isVisible();
                 TypeName(fileDialog, tooLong.left(245));
                 QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);

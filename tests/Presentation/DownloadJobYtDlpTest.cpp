@@ -376,6 +376,29 @@ TEST_F(DownloadJobYtDlp, CancellingTheWaitEndsTheLookup)
     EXPECT_TRUE(answers.SaveDialogs().empty());
 }
 
+// Without the user's cancel, the lookup's time limit ends it: the wait closes by itself, the
+// message says why, and nothing of yt-dlp is left, also of one that ignores SIGTERM.
+TEST_F(DownloadJobYtDlp, ALookupThatTakesTooLongEndsAtItsTimeLimit)
+{
+    for (const char* name : {"hang", "ignores-sigterm"}) {
+        SCOPED_TRACE(name);
+        const std::size_t processesBefore = DownloadProcesses();
+        const std::size_t messagesBefore = answers.Messages().size();
+        const DownloadRun run = StartAddress(FakeLookup(name), false,
+                                             [](VideoDownloader& job) { job.YtDlpLookupMilliseconds = 2'000; });
+
+        EXPECT_FALSE(run.started);
+        ASSERT_EQ(answers.Messages().size(), messagesBefore + 1);
+        const QString text = answers.Messages().back().text;
+        EXPECT_TRUE(text.contains(QStringLiteral("did not finish looking the address up within 2 seconds")))
+            << text.toStdString();
+        EXPECT_EQ(DownloadProcesses(), processesBefore + 2) << "the lookup and its child";
+        EXPECT_TRUE(fake.NoneLiving());
+        EXPECT_TRUE(answers.SaveDialogs().empty());
+        EXPECT_TRUE(EverythingInTargetFolder().isEmpty()) << EverythingInTargetFolder().join(u' ').toStdString();
+    }
+}
+
 // Anything but a web address is refused before yt-dlp is asked: yt-dlp would take a file name or
 // a search for one.
 TEST_F(DownloadJobYtDlp, RefusesWhatIsNoWebAddress)
