@@ -35,12 +35,15 @@ constexpr std::uint32_t BitRateIndexMask = 0x0000F000;
 constexpr int BitRateIndexShift = 12;
 constexpr std::uint32_t PaddingBitMask = 0x00000200;
 
-// Layer III bit rates in kbit/s by bit-rate index; 0 and 15 are never looked up.
+// Layer III bit rates in kbit/s by bit-rate index; 0 and 15 are never looked up; eight
+// indexes a row, so that the columns line up.
+// clang-format off
 constexpr std::array<int, 16> Mpeg1BitRatesKbps = {0,   32,  40,  48,  56,  64,  80,  96,
                                                    112, 128, 160, 192, 224, 256, 320, 0};
 // MPEG-2 and MPEG-2.5 share one row.
 constexpr std::array<int, 16> Mpeg2BitRatesKbps = {0,  8,  16, 24,  32,  40,  48,  56,
                                                    64, 80, 96, 112, 128, 144, 160, 0};
+// clang-format on
 
 // Sample rates in Hz by sample-rate index; 3 is reserved.
 constexpr std::array<int, 4> Mpeg1SampleRates = {44100, 48000, 32000, 0};

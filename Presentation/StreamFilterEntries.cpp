@@ -13,6 +13,8 @@ QString StreamFilterEntries::Entry(std::uint8_t itag, bool audio)
 
 QString StreamFilterEntries::VideoEntry(std::uint8_t itag)
 {
+    // One line per stream: the list reads as the table it is.
+    // clang-format off
     switch (itag) {
     case 5: return tr("FLV 240p, MP3 sound (*.flv)|*.flv|");
     case 6: return tr("FLV 270p, MP3 sound (*.flv)|*.flv|");
@@ -33,10 +35,13 @@ QString StreamFilterEntries::VideoEntry(std::uint8_t itag)
     case 84: return tr("MP4 720p 3D (*.mp4)|*.mp4|");
     default: return QString();
     }
+    // clang-format on
 }
 
 QString StreamFilterEntries::AudioEntry(std::uint8_t itag)
 {
+    // One line per stream: the list reads as the table it is.
+    // clang-format off
     switch (itag) {
     case 5: return tr("MP3 audio of the 240p stream (*.mp3)|*.mp3|");
     case 6: return tr("MP3 audio of the 270p stream (*.mp3)|*.mp3|");
@@ -44,6 +49,7 @@ QString StreamFilterEntries::AudioEntry(std::uint8_t itag)
     case 35: return tr("AAC audio of the 480p stream (*.aac)|*.aac|");
     default: return QString();
     }
+    // clang-format on
 }
 
 } // namespace Quintrel::VideoDownload::Presentation

@@ -34,9 +34,11 @@ DEB_PACKAGES=(dpkg-dev file)
 # What the tests add to a build: GoogleTest, ffmpeg for the video service's streams and the audio
 # checks, yt-dlp, which the tests run against web servers of their own on 127.0.0.1, the fonts the window tests measure, a D-Bus daemon for a private session bus, and the
 # checkers of the menu entry, the AppStream metadata, the manual pages and the Debian package; lupdate
-# (qt6-l10n-tools) checks that the translations hold every text; clang-tidy checks the code.
+# (qt6-l10n-tools) checks that the translations hold every text; clang-tidy checks the code and
+# clang-format the layout of the C++ files.
 TEST_PACKAGES=(googletest libgtest-dev ffmpeg yt-dlp "${RUN_PACKAGES[@]}" dbus-daemon
-               desktop-file-utils appstream groff-base man-db lintian "${DEB_PACKAGES[@]}" clang-tidy)
+               desktop-file-utils appstream groff-base man-db lintian "${DEB_PACKAGES[@]}" clang-tidy
+               clang-format)
 
 # Configures (once) and builds the given targets, or everything, in the given folder. With
 # WARNINGS_AS_ERRORS=ON (as ./test sets it), a compiler warning fails the build, in a folder
