@@ -46,8 +46,9 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.videodownload.VideoDownload"));
     // One instance per settings folder watches the clipboard and writes the settings; a later
     // start hands its arguments to it and ends.
-    Quintrel::AppFramework::SingleInstance instance(
-        QStringLiteral("videodownload"), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    Quintrel::AppFramework::SingleInstance instance(QStringLiteral("videodownload"),
+                                                    QStandardPaths::writableLocation(
+                                                        QStandardPaths::GenericConfigLocation));
     const std::optional<QString> address = commandLine.Address();
     const QStringList request = address ? QStringList{*address} : QStringList{};
     if (instance.HandOver(request))

@@ -14,7 +14,8 @@ namespace Quintrel::VideoDownload::Audio {
 using namespace AdtsFormat;
 
 AdtsAudioSink::AdtsAudioSink(std::string path)
-    : outputPath(std::move(path)), output(outputPath)
+    : outputPath(std::move(path))
+    , output(outputPath)
 {
 }
 
@@ -54,18 +55,18 @@ void AdtsAudioSink::ReadSequenceHeader(const std::vector<std::uint8_t>& chunk)
     if (profileCode < 0 || profileCode > HighestProfile) {
         throw UnsupportedAacStreamError(
             "The AAC audio uses audio object type " + std::to_string(audioObjectType)
-            + ", which an ADTS file cannot carry (only AAC Main, LC, SSR and LTP can be extracted), so "
-            + OutputName() + " was not written.");
+            + ", which an ADTS file cannot carry (only AAC Main, LC, SSR and LTP can be extracted), so " + OutputName()
+            + " was not written.");
     }
     if (frequencyIndex > HighestSamplingFrequencyIndex) {
-        throw UnsupportedAacStreamError(
-            "The AAC audio declares the invalid sampling frequency index "
-            + std::to_string(frequencyIndex) + ", so " + OutputName() + " was not written.");
+        throw UnsupportedAacStreamError("The AAC audio declares the invalid sampling frequency index "
+                                        + std::to_string(frequencyIndex) + ", so " + OutputName()
+                                        + " was not written.");
     }
     if (channelConfiguration > HighestChannelConfiguration) {
-        throw UnsupportedAacStreamError(
-            "The AAC audio declares the invalid channel configuration "
-            + std::to_string(channelConfiguration) + ", so " + OutputName() + " was not written.");
+        throw UnsupportedAacStreamError("The AAC audio declares the invalid channel configuration "
+                                        + std::to_string(channelConfiguration) + ", so " + OutputName()
+                                        + " was not written.");
     }
 }
 
@@ -73,10 +74,9 @@ void AdtsAudioSink::WriteFrame(const std::vector<std::uint8_t>& chunk)
 {
     const std::size_t payloadLength = chunk.size() - 1;
     if (payloadLength > MaximumPayloadLength) {
-        throw UnsupportedAacStreamError(
-            "The AAC audio holds a frame of " + std::to_string(payloadLength)
-            + " bytes, more than the 8,184 bytes an ADTS frame can hold, so " + OutputName()
-            + " was not written.");
+        throw UnsupportedAacStreamError("The AAC audio holds a frame of " + std::to_string(payloadLength)
+                                        + " bytes, more than the 8,184 bytes an ADTS frame can hold, so " + OutputName()
+                                        + " was not written.");
     }
     // The 56 header bits are the low seven of the accumulator's eight big-endian bytes, encoded
     // here into the stack rather than into a new array for every frame.

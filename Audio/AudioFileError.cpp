@@ -19,10 +19,10 @@ std::string Quoted(const std::string& file)
 } // namespace
 
 AudioFileError::AudioFileError(std::string textBefore, std::string filePath, std::string textAfter)
-    : std::runtime_error(Sentence(textBefore, Quoted(filePath), textAfter)),
-      lead(std::move(textBefore)),
-      file(std::move(filePath)),
-      rest(std::move(textAfter))
+    : std::runtime_error(Sentence(textBefore, Quoted(filePath), textAfter))
+    , lead(std::move(textBefore))
+    , file(std::move(filePath))
+    , rest(std::move(textAfter))
 {
 }
 

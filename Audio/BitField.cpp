@@ -15,9 +15,8 @@ std::size_t LastByteOf(const std::vector<std::uint8_t>& bytes, std::size_t offse
 {
     const std::size_t lastByte = offset / 8 + (offset % 8 + length - 1) / 8;
     if (lastByte >= bytes.size()) {
-        throw std::out_of_range("A bit field at bit offset " + std::to_string(offset) + " of "
-                                + std::to_string(length) + " bits runs past the end of "
-                                + std::to_string(bytes.size()) + " bytes.");
+        throw std::out_of_range("A bit field at bit offset " + std::to_string(offset) + " of " + std::to_string(length)
+                                + " bits runs past the end of " + std::to_string(bytes.size()) + " bytes.");
     }
     return lastByte;
 }
@@ -26,8 +25,8 @@ std::size_t LastByteOf(const std::vector<std::uint8_t>& bytes, std::size_t offse
 
 void BitField::ThrowLengthOutOfRange(int length, int maximum)
 {
-    throw std::invalid_argument("A bit-field length of " + std::to_string(length)
-                                + " is outside the range 1 to " + std::to_string(maximum) + ".");
+    throw std::invalid_argument("A bit-field length of " + std::to_string(length) + " is outside the range 1 to "
+                                + std::to_string(maximum) + ".");
 }
 
 int BitField::Read(const std::vector<std::uint8_t>& bytes, std::size_t& offset, int length)

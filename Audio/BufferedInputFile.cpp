@@ -32,7 +32,8 @@ const char* KindOfFile(mode_t mode)
 } // namespace
 
 BufferedInputFile::BufferedInputFile(std::string filePath)
-    : path(std::move(filePath)), buffer(BufferSize)
+    : path(std::move(filePath))
+    , buffer(BufferSize)
 {
     // Without O_NONBLOCK, opening a pipe that nobody writes to waits for ever; the pipe is refused
     // below anyway, and reads from an ordinary file do not heed the flag.

@@ -14,7 +14,8 @@
 namespace Quintrel::VideoDownload::Audio {
 
 BufferedOutputFile::BufferedOutputFile(std::string filePath)
-    : path(std::move(filePath)), buffer(BufferSize)
+    : path(std::move(filePath))
+    , buffer(BufferSize)
 {
     const bool standardOutput = this->path == StandardOutput;
     descriptor = standardOutput ? ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0)

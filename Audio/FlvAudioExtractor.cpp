@@ -46,10 +46,10 @@ std::string CodecDescription(std::uint32_t formatCode)
 } // namespace
 
 FlvAudioExtractor::FlvAudioExtractor(const std::string& flvFilePath)
-    : sourcePath(flvFilePath),
-      destinationFolder(fs::path(flvFilePath).parent_path().string()),
-      input(std::make_unique<BufferedInputFile>(flvFilePath)),
-      inputLength(input->Length())
+    : sourcePath(flvFilePath)
+    , destinationFolder(fs::path(flvFilePath).parent_path().string())
+    , input(std::make_unique<BufferedInputFile>(flvFilePath))
+    , inputLength(input->Length())
 {
 }
 

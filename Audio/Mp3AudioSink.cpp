@@ -37,7 +37,9 @@ int SampleRateHz(int versionId, int sampleRateIndex)
 } // namespace
 
 Mp3AudioSink::Mp3AudioSink(std::string path, std::vector<std::string>& collectedWarnings)
-    : outputPath(std::move(path)), output(outputPath), warningTexts(collectedWarnings)
+    : outputPath(std::move(path))
+    , output(outputPath)
+    , warningTexts(collectedWarnings)
 {
 }
 
@@ -118,13 +120,12 @@ void Mp3AudioSink::ScanFrames(const std::vector<std::uint8_t>& chunk)
 bool Mp3AudioSink::IsXingFrame(const std::vector<std::uint8_t>& chunk, std::size_t offset,
                                const FrameHeader& header) const
 {
-    const std::size_t tagOffset =
-        offset + static_cast<std::size_t>(XingTagOffset(header.versionId, header.channelMode));
+    const std::size_t tagOffset = offset
+                                  + static_cast<std::size_t>(XingTagOffset(header.versionId, header.channelMode));
     return tagOffset + 4 <= chunk.size() && BigEndianBytes::UInt32At(chunk, tagOffset) == XingTag;
 }
 
-void Mp3AudioSink::NoteAudioFrame(const FrameHeader& header, std::uint32_t rawHeader, int bitRate,
-                                  int sampleRate)
+void Mp3AudioSink::NoteAudioFrame(const FrameHeader& header, std::uint32_t rawHeader, int bitRate, int sampleRate)
 {
     if (referenceBitRate == 0) {
         referenceBitRate = bitRate;
@@ -186,12 +187,12 @@ std::vector<std::uint8_t> Mp3AudioSink::BuildXingFrame() const
     const std::uint32_t flags = XingFlagFrames | XingFlagBytes | XingFlagTableOfContents;
     const auto frameCount = static_cast<std::uint32_t>(frameStarts.size());
 
-    ByteCopy::CopyInto(frame, 0, BigEndianBytes::Encode(XingFrameHeader()));   // frame header
-    ByteCopy::CopyInto(frame, tag, BigEndianBytes::Encode(XingTag));           // "Xing"
-    ByteCopy::CopyInto(frame, tag + 4, BigEndianBytes::Encode(flags));         // flags
-    ByteCopy::CopyInto(frame, tag + 8, BigEndianBytes::Encode(frameCount));    // frames
+    ByteCopy::CopyInto(frame, 0, BigEndianBytes::Encode(XingFrameHeader()));     // frame header
+    ByteCopy::CopyInto(frame, tag, BigEndianBytes::Encode(XingTag));             // "Xing"
+    ByteCopy::CopyInto(frame, tag + 4, BigEndianBytes::Encode(flags));           // flags
+    ByteCopy::CopyInto(frame, tag + 8, BigEndianBytes::Encode(frameCount));      // frames
     ByteCopy::CopyInto(frame, tag + 12, BigEndianBytes::Encode(audioByteCount)); // bytes
-    ByteCopy::CopyInto(frame, tag + 16,                                        // toc
+    ByteCopy::CopyInto(frame, tag + 16,                                          // toc
                        XingTableOfContents::Compute(frameStarts, audioByteCount));
     return frame;
 }
@@ -229,8 +230,7 @@ bool Mp3AudioSink::IsLayerIIIHeader(const FrameHeader& header)
 
 int Mp3AudioSink::FrameLength(int versionId, int bitRate, int sampleRate, int paddingBit)
 {
-    const int coefficient =
-        versionId == VersionMpeg1 ? Mpeg1FrameLengthCoefficient : Mpeg2FrameLengthCoefficient;
+    const int coefficient = versionId == VersionMpeg1 ? Mpeg1FrameLengthCoefficient : Mpeg2FrameLengthCoefficient;
     return coefficient * bitRate / sampleRate + paddingBit;
 }
 

@@ -33,8 +33,7 @@ private:
 
     void WritePending();
     void ScanFrames(const std::vector<std::uint8_t>& chunk);
-    bool IsXingFrame(const std::vector<std::uint8_t>& chunk, std::size_t offset,
-                     const FrameHeader& header) const;
+    bool IsXingFrame(const std::vector<std::uint8_t>& chunk, std::size_t offset, const FrameHeader& header) const;
     void NoteAudioFrame(const FrameHeader& header, std::uint32_t rawHeader, int bitRate, int sampleRate);
     void NoteBitRateChange();
     void Warn(const std::string& reason);

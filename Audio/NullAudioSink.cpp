@@ -4,9 +4,13 @@
 
 namespace Quintrel::VideoDownload::Audio {
 
-void NullAudioSink::WriteChunk(std::vector<std::uint8_t>, std::uint32_t) {}
+void NullAudioSink::WriteChunk(std::vector<std::uint8_t>, std::uint32_t)
+{
+}
 
-void NullAudioSink::Finish() {}
+void NullAudioSink::Finish()
+{
+}
 
 std::optional<std::string> NullAudioSink::Path() const
 {

@@ -23,7 +23,9 @@ constexpr int MaxLinksFollowed = 40;
 
 } // namespace
 
-OutputTarget::OutputTarget(const std::string& confirmedPath) : target(FileBehind(confirmedPath)), written(target)
+OutputTarget::OutputTarget(const std::string& confirmedPath)
+    : target(FileBehind(confirmedPath))
+    , written(target)
 {
     std::error_code ignored;
     const fs::file_status status = fs::symlink_status(target, ignored);

@@ -27,8 +27,7 @@ std::array<std::uint32_t, 256> BuildTable()
 
 } // namespace
 
-std::uint32_t PageCrc::Compute(const std::vector<std::uint8_t>& bytes, std::size_t start,
-                               std::size_t count)
+std::uint32_t PageCrc::Compute(const std::vector<std::uint8_t>& bytes, std::size_t start, std::size_t count)
 {
     if (start > bytes.size() || bytes.size() - start < count) {
         throw std::out_of_range(std::to_string(count) + " bytes from index " + std::to_string(start)

@@ -13,8 +13,7 @@ namespace Quintrel::VideoDownload::Audio {
 class PageCrc {
 public:
     // Over `count` bytes from `start`; throws std::out_of_range when they run past the array.
-    static std::uint32_t Compute(const std::vector<std::uint8_t>& bytes, std::size_t start,
-                                 std::size_t count);
+    static std::uint32_t Compute(const std::vector<std::uint8_t>& bytes, std::size_t start, std::size_t count);
 };
 
 } // namespace Quintrel::VideoDownload::Audio

@@ -34,8 +34,7 @@ std::vector<std::uint8_t> XingTableOfContents::Compute(const std::vector<std::ui
     for (int i = 0; i < entryCount; ++i) {
         const auto index = static_cast<std::size_t>(static_cast<double>(i) / 100.0
                                                     * static_cast<double>(frameStarts.size()));
-        table[i] = ToEntry(static_cast<double>(frameStarts[index]) / static_cast<double>(audioByteCount)
-                           * 256.0);
+        table[i] = ToEntry(static_cast<double>(frameStarts[index]) / static_cast<double>(audioByteCount) * 256.0);
     }
     return table;
 }

@@ -13,7 +13,8 @@ namespace Quintrel::VideoDownload::Core {
 class AsyncCompletedEventArgs {
 public:
     AsyncCompletedEventArgs(bool wasCancelled, std::optional<TransferException> failure)
-        : cancelled(wasCancelled), error(std::move(failure))
+        : cancelled(wasCancelled)
+        , error(std::move(failure))
     {
     }
 

@@ -11,7 +11,8 @@ class DownloadProgressChangedEventArgs {
 public:
     // totalBytes is -1 when the server sent no length; the percentage then stays 0.
     DownloadProgressChangedEventArgs(qint64 receivedBytes, qint64 totalBytes)
-        : bytesReceived(receivedBytes), totalBytesToReceive(totalBytes)
+        : bytesReceived(receivedBytes)
+        , totalBytesToReceive(totalBytes)
     {
     }
 

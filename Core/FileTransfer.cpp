@@ -27,7 +27,8 @@ QString ByteCount(qint64 bytes)
 } // namespace
 
 FileTransfer::FileTransfer(const QString& targetFileName)
-    : fileName(targetFileName), file(targetFileName)
+    : fileName(targetFileName)
+    , file(targetFileName)
 {
     // Unbuffered: the reply's chunks go to the disk as they are, without another copy.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
@@ -126,8 +127,8 @@ std::optional<TransferException> FileTransfer::Error() const
     const qint64 expected = ExpectedLength();
     const bool closed = reply->error() == QNetworkReply::RemoteHostClosedError;
     if ((closed || reply->error() == QNetworkReply::NoError) && expected >= 0 && bytesWritten < expected)
-        return TransferException(tr("The connection was closed after %1 of %2 bytes.")
-                                     .arg(ByteCount(bytesWritten), ByteCount(expected)));
+        return TransferException(
+            tr("The connection was closed after %1 of %2 bytes.").arg(ByteCount(bytesWritten), ByteCount(expected)));
     if (closed)
         return TransferException(tr("The connection was closed after %1 bytes.").arg(ByteCount(bytesWritten)));
     if (const std::optional<QString> proxyFailure = ProxyFailure::Describe(*reply))

@@ -14,8 +14,8 @@ namespace {
 std::optional<QNetworkProxy> ProxyOf(const QNetworkReply& reply)
 {
     const QList<QNetworkProxy> proxies = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(reply.url()));
-    if (proxies.isEmpty() || proxies.first().type() == QNetworkProxy::NoProxy ||
-        proxies.first().type() == QNetworkProxy::DefaultProxy)
+    if (proxies.isEmpty() || proxies.first().type() == QNetworkProxy::NoProxy
+        || proxies.first().type() == QNetworkProxy::DefaultProxy)
         return std::nullopt;
     return proxies.first();
 }
@@ -28,15 +28,15 @@ QString NameOf(const QNetworkProxy& proxy)
 
 bool IsConnectionFailure(QNetworkReply::NetworkError error)
 {
-    return error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError ||
-           error == QNetworkReply::ProxyConnectionRefusedError || error == QNetworkReply::ProxyNotFoundError ||
-           error == QNetworkReply::ProxyTimeoutError;
+    return error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError
+           || error == QNetworkReply::ProxyConnectionRefusedError || error == QNetworkReply::ProxyNotFoundError
+           || error == QNetworkReply::ProxyTimeoutError;
 }
 
 bool IsOtherProxyFailure(QNetworkReply::NetworkError error)
 {
-    return error == QNetworkReply::ProxyConnectionClosedError ||
-           error == QNetworkReply::ProxyAuthenticationRequiredError || error == QNetworkReply::UnknownProxyError;
+    return error == QNetworkReply::ProxyConnectionClosedError
+           || error == QNetworkReply::ProxyAuthenticationRequiredError || error == QNetworkReply::UnknownProxyError;
 }
 
 } // namespace
@@ -49,8 +49,9 @@ std::optional<QString> ProxyFailure::Describe(const QNetworkReply& reply)
     const std::optional<QNetworkProxy> proxy = ProxyOf(reply);
     if (!proxy)
         return std::nullopt;
-    const char* text = IsConnectionFailure(error) ? QT_TRANSLATE_NOOP("ProxyFailure", "The proxy %1 could not be reached: %2.")
-                                                  : QT_TRANSLATE_NOOP("ProxyFailure", "The proxy %1 failed: %2.");
+    const char* text = IsConnectionFailure(error)
+                           ? QT_TRANSLATE_NOOP("ProxyFailure", "The proxy %1 could not be reached: %2.")
+                           : QT_TRANSLATE_NOOP("ProxyFailure", "The proxy %1 failed: %2.");
     return QCoreApplication::translate("ProxyFailure", text).arg(NameOf(*proxy), reply.errorString());
 }
 

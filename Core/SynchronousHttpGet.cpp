@@ -27,10 +27,12 @@ void ThrowOnRefusedRedirect(const QNetworkReply& reply, const QString& host)
     if (!redirect)
         return;
     if (redirect->reason == RefusedRedirect::Reason::TooMany)
-        throw HttpRequestException(
-            SynchronousHttpGet::tr("%1 redirected the request too often (%2 times in a row).").arg(host).arg(redirect->limit));
+        throw HttpRequestException(SynchronousHttpGet::tr("%1 redirected the request too often (%2 times in a row).")
+                                       .arg(host)
+                                       .arg(redirect->limit));
     throw HttpRequestException(
-        SynchronousHttpGet::tr("%1 redirected the request to \"%2\", which is not a web address.").arg(host, redirect->target));
+        SynchronousHttpGet::tr("%1 redirected the request to \"%2\", which is not a web address.")
+            .arg(host, redirect->target));
 }
 
 void ThrowOnFailure(const QNetworkReply& reply, const QUrl& address, bool tooLarge, qsizetype maximumSize,
@@ -38,12 +40,14 @@ void ThrowOnFailure(const QNetworkReply& reply, const QUrl& address, bool tooLar
 {
     const QString host = address.host();
     if (tooLarge)
-        throw HttpRequestException(SynchronousHttpGet::tr("The answer from %1 is larger than %2 MiB, far more than was asked for.")
-                                       .arg(host)
-                                       .arg(maximumSize / (qsizetype{1024} * 1024)));
+        throw HttpRequestException(
+            SynchronousHttpGet::tr("The answer from %1 is larger than %2 MiB, far more than was asked for.")
+                .arg(host)
+                .arg(maximumSize / (qsizetype{1024} * 1024)));
     ThrowOnRefusedRedirect(reply, host);
     if (HttpStatus::IsFailure(reply))
-        throw HttpRequestException(SynchronousHttpGet::tr("%1 answered with %2.").arg(host, HttpStatus::Describe(reply)));
+        throw HttpRequestException(
+            SynchronousHttpGet::tr("%1 answered with %2.").arg(host, HttpStatus::Describe(reply)));
     // Nothing here aborts the reply but the size check above and the request's transfer time-out.
     if (reply.error() == QNetworkReply::OperationCanceledError)
         throw HttpRequestException(SynchronousHttpGet::tr("%1 sent no data for %2 seconds.")
@@ -52,7 +56,8 @@ void ThrowOnFailure(const QNetworkReply& reply, const QUrl& address, bool tooLar
     if (const std::optional<QString> proxyFailure = ProxyFailure::Describe(reply))
         throw HttpRequestException(*proxyFailure);
     if (reply.error() != QNetworkReply::NoError)
-        throw HttpRequestException(SynchronousHttpGet::tr("%1 could not be reached: %2.").arg(host, reply.errorString()));
+        throw HttpRequestException(
+            SynchronousHttpGet::tr("%1 could not be reached: %2.").arg(host, reply.errorString()));
 }
 
 } // namespace
@@ -83,10 +88,13 @@ QByteArray SynchronousHttpGet::Body(const QUrl& address, qsizetype maximumSize, 
     {
         // The cancel comes from another thread; the abort must happen on this one, in the loop.
         const auto registration = cancellation.Register([&] {
-            QMetaObject::invokeMethod(&loop, [&] {
-                cancelled = true;
-                reply->abort();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &loop,
+                [&] {
+                    cancelled = true;
+                    reply->abort();
+                },
+                Qt::QueuedConnection);
         });
         if (!reply->isFinished())
             loop.exec();

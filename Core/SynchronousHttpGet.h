@@ -23,9 +23,9 @@ public:
     // no data for the time-out, on a refused redirect, on a status outside 2xx and on a larger
     // answer. A cancel aborts the request at once, closing its connection, and throws
     // UserCancelException.
-    static QByteArray Body(const QUrl& address, qsizetype maximumSize, std::chrono::milliseconds timeout,
-                           const Framework::Threading::CancellationToken& cancellation =
-                               Framework::Threading::CancellationToken::None());
+    static QByteArray Body(
+        const QUrl& address, qsizetype maximumSize, std::chrono::milliseconds timeout,
+        const Framework::Threading::CancellationToken& cancellation = Framework::Threading::CancellationToken::None());
 };
 
 } // namespace Quintrel::VideoDownload::Core

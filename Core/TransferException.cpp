@@ -5,7 +5,8 @@
 namespace Quintrel::VideoDownload::Core {
 
 TransferException::TransferException(const QString& message, std::optional<QString> unwritableFileName)
-    : std::runtime_error(message.toStdString()), fileName(std::move(unwritableFileName))
+    : std::runtime_error(message.toStdString())
+    , fileName(std::move(unwritableFileName))
 {
 }
 

@@ -44,7 +44,8 @@ QUrl StreamAddress(const QString& decodedEntry, int number)
     const QString scheme = address.scheme();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         throw VideoInfoException(
-            VideoInfo::tr("Entry %1 of the video service's stream list points to a \"%2:\" address, not to a web address.")
+            VideoInfo::tr(
+                "Entry %1 of the video service's stream list points to a \"%2:\" address, not to a web address.")
                 .arg(number)
                 .arg(scheme));
     if (address.host().isEmpty())
@@ -60,9 +61,8 @@ std::uint8_t FormatCode(const QUrl& address, int number)
     if (!value)
         throw EntryError(number, QT_TRANSLATE_NOOP("VideoInfo", "has no format code"));
     const QString digits = value->trimmed();
-    const bool allDigits = !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), [](QChar c) {
-        return c >= u'0' && c <= u'9';
-    });
+    const bool allDigits = !digits.isEmpty()
+                           && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     bool parsed = false;
     const uint code = allDigits ? digits.toUInt(&parsed) : 0;
     if (!parsed || code > 255)
@@ -110,8 +110,7 @@ void VideoInfo::ReadVideoId()
 
 void VideoInfo::RequestInfo(const Framework::Threading::CancellationToken& cancellation)
 {
-    infoFields =
-        HttpUtility::ParseQuery(HttpGetText(QUrl::fromEncoded(InfoRequestAddress().toLatin1()), cancellation));
+    infoFields = HttpUtility::ParseQuery(HttpGetText(QUrl::fromEncoded(InfoRequestAddress().toLatin1()), cancellation));
 }
 
 QString VideoInfo::InfoRequestAddress() const

@@ -12,7 +12,8 @@
 namespace Quintrel::VideoDownload::Core {
 
 WebClient::WebClient(QObject* parent)
-    : TransferClient(parent), manager(std::make_unique<QNetworkAccessManager>())
+    : TransferClient(parent)
+    , manager(std::make_unique<QNetworkAccessManager>())
 {
 }
 
@@ -29,8 +30,8 @@ void WebClient::DownloadFileAsync(const QUrl& address, const QString& fileName)
         throw TransferException(
             QCoreApplication::translate("WebClient", "This client is still busy with another download."));
     if (!address.isValid() || address.isRelative())
-        throw TransferException(QCoreApplication::translate("WebClient", "\"%1\" is not a complete web address.")
-                                    .arg(address.toString()));
+        throw TransferException(
+            QCoreApplication::translate("WebClient", "\"%1\" is not a complete web address.").arg(address.toString()));
     auto started = std::make_unique<FileTransfer>(fileName);
     started->Start(manager->get(GetWebRequest(address)));
     connect(started->Reply(), &QNetworkReply::readyRead, this, &WebClient::OnReadyRead);

@@ -25,8 +25,8 @@ const QLatin1StringView FlvExtension{"flv"};
 // Direct files whose tracks yt-dlp does not know are audio when their type says so.
 bool IsAudioExtension(const QString& extension)
 {
-    static const QStringList audioExtensions{QStringLiteral("m4a"), QStringLiteral("mp3"), QStringLiteral("aac"),
-                                             QStringLiteral("ogg"), QStringLiteral("oga"), QStringLiteral("opus"),
+    static const QStringList audioExtensions{QStringLiteral("m4a"), QStringLiteral("mp3"),  QStringLiteral("aac"),
+                                             QStringLiteral("ogg"), QStringLiteral("oga"),  QStringLiteral("opus"),
                                              QStringLiteral("wav"), QStringLiteral("flac"), QStringLiteral("weba"),
                                              QStringLiteral("mka")};
     return audioExtensions.contains(extension);
@@ -91,8 +91,12 @@ std::vector<YtDlpChoice::Candidate> YtDlpChoice::VideoCandidates(const YtDlpVide
         if (!format.IsDownloadable())
             continue;
         if (format.IsMuxed())
-            candidates.push_back({{format.Id, format.Extension, YtDlpDescriptions::Video(format.Extension, format, format)},
-                                  format.Height, format.FramesPerSecond, Bitrate(format), index});
+            candidates.push_back(
+                {{format.Id, format.Extension, YtDlpDescriptions::Video(format.Extension, format, format)},
+                 format.Height,
+                 format.FramesPerSecond,
+                 Bitrate(format),
+                 index});
         else if (format.IsAudioOnly())
             bestAudio = &format;
         else if (format.IsVideoOnly())
@@ -102,11 +106,15 @@ std::vector<YtDlpChoice::Candidate> YtDlpChoice::VideoCandidates(const YtDlpVide
         return candidates;
     for (const auto& [height, index] : bestVideoOfHeight) {
         const YtDlpFormat& picture = formats[index];
-        const bool mp4 = YtDlpDescriptions::IsH264(picture.VideoCodec) && YtDlpDescriptions::IsAac(bestAudio->AudioCodec);
+        const bool mp4 = YtDlpDescriptions::IsH264(picture.VideoCodec)
+                         && YtDlpDescriptions::IsAac(bestAudio->AudioCodec);
         const QString extension = mp4 ? QStringLiteral("mp4") : QStringLiteral("mkv");
-        candidates.push_back({{picture.Id + u'+' + bestAudio->Id, extension,
-                               YtDlpDescriptions::Video(extension, picture, *bestAudio)},
-                              height, picture.FramesPerSecond, Bitrate(picture) + Bitrate(*bestAudio), index});
+        candidates.push_back(
+            {{picture.Id + u'+' + bestAudio->Id, extension, YtDlpDescriptions::Video(extension, picture, *bestAudio)},
+             height,
+             picture.FramesPerSecond,
+             Bitrate(picture) + Bitrate(*bestAudio),
+             index});
     }
     return candidates;
 }
@@ -123,14 +131,22 @@ std::vector<YtDlpChoice::Candidate> YtDlpChoice::AudioCandidates(const YtDlpVide
         const bool unknownTracks = format.Video() == Track::Unknown && format.Audio() == Track::Unknown;
         if (format.IsAudioOnly() || (unknownTracks && IsAudioExtension(format.Extension))) {
             const bool aacFile = aac || (format.Audio() == Track::Unknown && format.Extension == QLatin1String("m4a"));
-            candidates.push_back({{format.Id, format.Extension, YtDlpDescriptions::Audio(format)}, 0, 0, Bitrate(format),
-                                  index, aacFile});
+            candidates.push_back({{format.Id, format.Extension, YtDlpDescriptions::Audio(format)},
+                                  0,
+                                  0,
+                                  Bitrate(format),
+                                  index,
+                                  aacFile});
         } else if (format.Extension == FlvExtension && format.Audio() != Track::Absent) {
             // Which codec an FLV file of unknown tracks holds shows only once it is there; MP3 is
             // the FLV audio of most such files.
             const QString extension = aac ? QStringLiteral("aac") : QStringLiteral("mp3");
-            candidates.push_back({{format.Id, extension, YtDlpDescriptions::FlvAudio(format), true}, 0, 0,
-                                  format.AudioBitrate, index, aac});
+            candidates.push_back({{format.Id, extension, YtDlpDescriptions::FlvAudio(format), true},
+                                  0,
+                                  0,
+                                  format.AudioBitrate,
+                                  index,
+                                  aac});
         }
     }
     return candidates;
@@ -168,8 +184,9 @@ QString YtDlpChoice::NothingToOfferMessage(const YtDlpVideo& video, bool audio, 
                            [&](const YtDlpFormat& format) { return format.IsDownloadable() && (format.*kind)(); });
     };
     if (!audio && !canMerge && has(&YtDlpFormat::IsVideoOnly) && has(&YtDlpFormat::IsAudioOnly))
-        text += u' ' + tr("Its picture and sound come apart, and yt-dlp puts them together only with ffmpeg: "
-                          "install ffmpeg (apt-get install ffmpeg) and try again.");
+        text += u' '
+                + tr("Its picture and sound come apart, and yt-dlp puts them together only with ffmpeg: "
+                     "install ffmpeg (apt-get install ffmpeg) and try again.");
     QStringList listed;
     for (const YtDlpFormat& format : formats) {
         if (!format.IsStoryboard)

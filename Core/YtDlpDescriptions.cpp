@@ -17,17 +17,18 @@ struct Name {
 
 // yt-dlp gives codecs as RFC 6381 strings ("avc1.64001F") or as plain names ("h264").
 constexpr Name CodecNames[] = {
-    {"avc", "H.264"},   {"h264", "H.264"},   {"hev1", "H.265"}, {"hvc1", "H.265"}, {"h265", "H.265"},
-    {"hevc", "H.265"},  {"vp09", "VP9"},     {"vp9", "VP9"},    {"vp8", "VP8"},    {"av01", "AV1"},
-    {"av1", "AV1"},     {"mp4a", "AAC"},     {"aac", "AAC"},    {"opus", "Opus"},  {"vorbis", "Vorbis"},
-    {"mp3", "MP3"},     {"flac", "FLAC"},    {"ac-3", "AC-3"},  {"ac3", "AC-3"},   {"ec-3", "E-AC-3"},
-    {"eac3", "E-AC-3"}, {"theora", "Theora"}, {"h263", "H.263"}, {"mp4v", "MPEG-4 Visual"},
+    {"avc", "H.264"},   {"h264", "H.264"},    {"hev1", "H.265"},    {"hvc1", "H.265"},
+    {"h265", "H.265"},  {"hevc", "H.265"},    {"vp09", "VP9"},      {"vp9", "VP9"},
+    {"vp8", "VP8"},     {"av01", "AV1"},      {"av1", "AV1"},       {"mp4a", "AAC"},
+    {"aac", "AAC"},     {"opus", "Opus"},     {"vorbis", "Vorbis"}, {"mp3", "MP3"},
+    {"flac", "FLAC"},   {"ac-3", "AC-3"},     {"ac3", "AC-3"},      {"ec-3", "E-AC-3"},
+    {"eac3", "E-AC-3"}, {"theora", "Theora"}, {"h263", "H.263"},    {"mp4v", "MPEG-4 Visual"},
 };
 
 constexpr Name ContainerNames[] = {
-    {"mp4", "MP4"}, {"m4a", "M4A"},   {"webm", "WebM"}, {"flv", "FLV"},   {"3gp", "3GP"}, {"mkv", "MKV"},
-    {"mp3", "MP3"}, {"ogg", "Ogg"},   {"oga", "Ogg"},   {"opus", "Opus"}, {"aac", "AAC"}, {"wav", "WAV"},
-    {"flac", "FLAC"}, {"weba", "WebM"}, {"mka", "MKA"}, {"mov", "QuickTime"}, {"ts", "MPEG-TS"},
+    {"mp4", "MP4"},   {"m4a", "M4A"},   {"webm", "WebM"}, {"flv", "FLV"},       {"3gp", "3GP"},    {"mkv", "MKV"},
+    {"mp3", "MP3"},   {"ogg", "Ogg"},   {"oga", "Ogg"},   {"opus", "Opus"},     {"aac", "AAC"},    {"wav", "WAV"},
+    {"flac", "FLAC"}, {"weba", "WebM"}, {"mka", "MKA"},   {"mov", "QuickTime"}, {"ts", "MPEG-TS"},
 };
 
 } // namespace

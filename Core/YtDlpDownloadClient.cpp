@@ -33,7 +33,8 @@ QString OutputTemplate(const QString& folder)
 
 std::unique_ptr<QTemporaryDir> FolderBeside(const QString& fileName)
 {
-    auto folder = std::make_unique<QTemporaryDir>(QFileInfo(fileName).absoluteDir().filePath(QStringLiteral(".yt-dlp-XXXXXX")));
+    auto folder = std::make_unique<QTemporaryDir>(
+        QFileInfo(fileName).absoluteDir().filePath(QStringLiteral(".yt-dlp-XXXXXX")));
     if (!folder->isValid())
         throw TransferException(YtDlpDownloadClient::tr("No folder for yt-dlp's work could be made beside \"%1\": %2")
                                     .arg(fileName, folder->errorString()));
@@ -44,14 +45,16 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
-        throw TransferException(YtDlpDownloadClient::tr("yt-dlp's work file \"%1\" could not be written: %2").arg(path, file.errorString()));
+        throw TransferException(YtDlpDownloadClient::tr("yt-dlp's work file \"%1\" could not be written: %2")
+                                    .arg(path, file.errorString()));
 }
 
 } // namespace
 
 struct YtDlpDownloadClient::Transfer {
     Transfer(const YtDlpVideo& video, const QString& selector, QString targetFileName)
-        : progress(video, selector), fileName(std::move(targetFileName))
+        : progress(video, selector)
+        , fileName(std::move(targetFileName))
     {
     }
 
@@ -68,7 +71,9 @@ struct YtDlpDownloadClient::Transfer {
 };
 
 YtDlpDownloadClient::YtDlpDownloadClient(YtDlpExecutable ytDlp, std::optional<QString> proxyAddress, QObject* parent)
-    : TransferClient(parent), executable(std::move(ytDlp)), proxy(std::move(proxyAddress))
+    : TransferClient(parent)
+    , executable(std::move(ytDlp))
+    , proxy(std::move(proxyAddress))
 {
 }
 
@@ -77,8 +82,12 @@ YtDlpDownloadClient::~YtDlpDownloadClient() = default;
 QStringList YtDlpDownloadClient::Arguments(const QString& infoFile, const YtDlpOffer& offer,
                                            const QString& outputTemplate, const std::optional<QString>& proxy)
 {
-    QStringList arguments{QStringLiteral("--ignore-config"), QStringLiteral("--no-playlist"),
-                          QStringLiteral("--load-info-json"), infoFile, QStringLiteral("-f"), offer.Selector};
+    QStringList arguments{QStringLiteral("--ignore-config"),
+                          QStringLiteral("--no-playlist"),
+                          QStringLiteral("--load-info-json"),
+                          infoFile,
+                          QStringLiteral("-f"),
+                          offer.Selector};
     if (offer.IsMerged())
         arguments << QStringLiteral("--merge-output-format") << offer.Extension;
     // --print makes yt-dlp quiet, so --progress keeps the progress lines.

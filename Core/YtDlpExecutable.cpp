@@ -36,7 +36,8 @@ std::optional<QString> ExecutableAt(const QString& path)
 } // namespace
 
 YtDlpExecutable::YtDlpExecutable(QString programPath, QString versionText)
-    : program(std::move(programPath)), version(std::move(versionText))
+    : program(std::move(programPath))
+    , version(std::move(versionText))
 {
 }
 

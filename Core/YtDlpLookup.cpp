@@ -16,7 +16,8 @@
 namespace Quintrel::VideoDownload::Core {
 
 YtDlpLookup::YtDlpLookup(YtDlpExecutable ytDlp, std::optional<QString> proxyAddress)
-    : executable(std::move(ytDlp)), proxy(std::move(proxyAddress))
+    : executable(std::move(ytDlp))
+    , proxy(std::move(proxyAddress))
 {
 }
 
@@ -24,9 +25,13 @@ QStringList YtDlpLookup::Arguments(const QString& address, const std::optional<Q
 {
     // No configuration of the user's changes the answer; "--" keeps the address from being read
     // as an option.
-    QStringList arguments{QStringLiteral("--ignore-config"), QStringLiteral("--no-playlist"), QStringLiteral("-J"),
-                          QStringLiteral("--socket-timeout"), QStringLiteral("15"),
-                          QStringLiteral("--extractor-retries"), QStringLiteral("1")};
+    QStringList arguments{QStringLiteral("--ignore-config"),
+                          QStringLiteral("--no-playlist"),
+                          QStringLiteral("-J"),
+                          QStringLiteral("--socket-timeout"),
+                          QStringLiteral("15"),
+                          QStringLiteral("--extractor-retries"),
+                          QStringLiteral("1")};
     if (proxy)
         arguments << QStringLiteral("--proxy") << *proxy;
     arguments << QStringLiteral("--") << address;
@@ -43,8 +48,8 @@ YtDlpVideo YtDlpLookup::Run(const QString& address)
     if (ending == YtDlpProcess::Ending::Cancelled)
         throw Quintrel::Framework::ComponentModel::UserCancelException();
     if (ending == YtDlpProcess::Ending::TimedOut)
-        throw YtDlpException(Failure(tr("yt-dlp did not finish looking the address up within %1 seconds.")
-                                         .arg(timeoutMilliseconds / 1000)));
+        throw YtDlpException(Failure(
+            tr("yt-dlp did not finish looking the address up within %1 seconds.").arg(timeoutMilliseconds / 1000)));
     YtDlpErrorLines errors;
     errors.Read(run.Process().readAllStandardError());
     errors.Finish();
@@ -52,8 +57,9 @@ YtDlpVideo YtDlpLookup::Run(const QString& address)
         try {
             return YtDlpVideo::FromJson(run.Process().readAllStandardOutput());
         } catch (const YtDlpException& error) {
-            throw YtDlpException(Failure(errors.LastError().isEmpty() ? QString::fromUtf8(error.what())
-                                                                      : QStringLiteral("yt-dlp: ") + errors.LastError()));
+            throw YtDlpException(Failure(errors.LastError().isEmpty()
+                                             ? QString::fromUtf8(error.what())
+                                             : QStringLiteral("yt-dlp: ") + errors.LastError()));
         }
     }
     if (!errors.LastError().isEmpty())

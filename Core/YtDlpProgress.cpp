@@ -75,8 +75,8 @@ std::optional<DownloadProgressChangedEventArgs> YtDlpProgress::Read(const QStrin
 
 YtDlpProgress::Part& YtDlpProgress::PartOf(const QString& formatId)
 {
-    const auto found =
-        std::find_if(parts.begin(), parts.end(), [&](const Part& part) { return part.formatId == formatId; });
+    const auto found = std::find_if(parts.begin(), parts.end(),
+                                    [&](const Part& part) { return part.formatId == formatId; });
     if (found != parts.end())
         return *found;
     // A selection of one format may report it under another name; its progress is the whole.

@@ -42,7 +42,8 @@ YtDlpVideo YtDlpVideo::FromJson(const QByteArray& json)
 
 const YtDlpFormat* YtDlpVideo::Format(const QString& id) const
 {
-    const auto found = std::find_if(formats.begin(), formats.end(), [&](const YtDlpFormat& format) { return format.Id == id; });
+    const auto found = std::find_if(formats.begin(), formats.end(),
+                                    [&](const YtDlpFormat& format) { return format.Id == id; });
     return found == formats.end() ? nullptr : &*found;
 }
 

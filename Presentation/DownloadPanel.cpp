@@ -102,8 +102,8 @@ Label* StepLabel(QWidget* parent, const char* objectName, const QString& text, c
 }
 
 // The text carries its mnemonic ("&Video"); the accessible name is the text a reader speaks.
-Button* ColoredButton(QWidget* parent, const char* objectName, const QString& text, const QRect& geometry,
-                      qreal points, const QPixmap& image)
+Button* ColoredButton(QWidget* parent, const char* objectName, const QString& text, const QRect& geometry, qreal points,
+                      const QPixmap& image)
 {
     auto* button = new Button(parent);
     Name(button, objectName, QString(text).remove(u'&'));
@@ -162,7 +162,8 @@ QSize DownloadPanel::minimumSizeHint() const
     const QList<QWidget*> controls = captionPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QSize least;
     for (const QWidget* control : controls)
-        least = least.expandedTo(QSize(LeastWidthFor(control, controls), control->geometry().bottom() + 1 + EdgeMargin));
+        least = least.expandedTo(
+            QSize(LeastWidthFor(control, controls), control->geometry().bottom() + 1 + EdgeMargin));
     return least;
 }
 

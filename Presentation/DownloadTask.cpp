@@ -58,7 +58,8 @@ void DownloadTask::View()
     // The desktop's opener would report a file that is gone only as a failure of its own.
     if (!QFileInfo(path).isFile()) {
         MessageDisplay::ShowMessage(tr("The file \"%1\" is not there any more. It may have been moved or "
-                                       "deleted.").arg(QDir::toNativeSeparators(path)),
+                                       "deleted.")
+                                        .arg(QDir::toNativeSeparators(path)),
                                     std::nullopt, owner);
         return;
     }

@@ -69,10 +69,8 @@ QString DownloadTexts::ErrorPrefix(const QString& file)
 
 QString DownloadTexts::NoAudio(const QString& file, const QStringList& warnings)
 {
-    const QString reason = warnings.isEmpty() ? tr("The video has no audio track.")
-                                              : warnings.join(QLatin1Char('\n'));
-    return tr("No audio could be taken out of the video for \"%1\", so no file was kept.\n\n%2")
-        .arg(file, reason);
+    const QString reason = warnings.isEmpty() ? tr("The video has no audio track.") : warnings.join(QLatin1Char('\n'));
+    return tr("No audio could be taken out of the video for \"%1\", so no file was kept.\n\n%2").arg(file, reason);
 }
 
 QString DownloadTexts::DownloadGone()
@@ -92,8 +90,7 @@ QString DownloadTexts::NoSuchFolder()
 
 QString DownloadTexts::NotAFile(const QString& file, const QString& kind)
 {
-    return tr("\"%1\" cannot be downloaded into: it is not an ordinary file but %2. Choose a file.")
-        .arg(file, kind);
+    return tr("\"%1\" cannot be downloaded into: it is not an ordinary file but %2. Choose a file.").arg(file, kind);
 }
 
 QString DownloadTexts::KindFolder()

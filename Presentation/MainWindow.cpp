@@ -87,8 +87,8 @@ void MainWindow::AcceptStartRequests(const AppFramework::SingleInstance& instanc
 void MainWindow::OnFormClosing(FormClosingEventArgs& e)
 {
     const auto running = VideoDownloader::ActiveTasks().size();
-    if (running > 0 &&
-        !AppFramework::MessageService::Confirm(
+    if (running > 0
+        && !AppFramework::MessageService::Confirm(
             tr("Downloads still running: %n.\nClosing cancels them and deletes their unfinished files. Close anyway?",
                nullptr, static_cast<int>(running)),
             this))

@@ -9,7 +9,8 @@
 
 namespace Quintrel::VideoDownload::Presentation {
 
-OwnedFile::OwnedFile(QString filePath) : path(std::move(filePath))
+OwnedFile::OwnedFile(QString filePath)
+    : path(std::move(filePath))
 {
     struct stat status {};
     if (::lstat(QFile::encodeName(this->path).constData(), &status) == 0) {

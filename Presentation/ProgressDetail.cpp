@@ -33,7 +33,8 @@ std::optional<QString> ProgressDetail::Update(qint64 bytesReceived, qint64 total
     // Too soon after the start, a speed says nothing yet.
     if (elapsed < ShownEveryMilliseconds)
         return Format(bytesReceived, totalBytes, 0);
-    return Format(bytesReceived, totalBytes, static_cast<double>(bytesReceived) * 1000.0 / static_cast<double>(elapsed));
+    return Format(bytesReceived, totalBytes,
+                  static_cast<double>(bytesReceived) * 1000.0 / static_cast<double>(elapsed));
 }
 
 QString ProgressDetail::Format(qint64 bytesReceived, qint64 totalBytes, double bytesPerSecond)

@@ -37,8 +37,8 @@ QString ProposedFileName::For(const QString& title, const QString& pageAddress, 
 bool ProposedFileName::IsSpecial(const QString& name)
 {
     const QString trimmed = name.trimmed();
-    return trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('.')) || trimmed.startsWith(QLatin1Char('~')) ||
-           trimmed.contains(QLatin1Char('/'));
+    return trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('.')) || trimmed.startsWith(QLatin1Char('~'))
+           || trimmed.contains(QLatin1Char('/'));
 }
 
 QString ProposedFileName::VideoIdOf(const QString& pageAddress)

@@ -16,7 +16,8 @@ constexpr std::uint8_t PreferredItag = 35;
 } // namespace
 
 StreamChoice::StreamChoice(const Core::VideoInfo& video, bool audioMode)
-    : formats(video.Formats()), audio(audioMode)
+    : formats(video.Formats())
+    , audio(audioMode)
 {
     // In audio mode these are exactly the streams of type Flash, the ones with an audio entry.
     if (audioMode) {
@@ -24,7 +25,9 @@ StreamChoice::StreamChoice(const Core::VideoInfo& video, bool audioMode)
         return;
     }
     std::copy_if(formats.begin(), formats.end(), std::back_inserter(offered),
-                 [](const Core::VideoStreamFormat& format) { return !StreamFilterEntries::Entry(format.Itag(), false).isEmpty(); });
+                 [](const Core::VideoStreamFormat& format) {
+                     return !StreamFilterEntries::Entry(format.Itag(), false).isEmpty();
+                 });
 }
 
 QString StreamChoice::Filter() const

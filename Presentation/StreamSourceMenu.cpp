@@ -18,8 +18,7 @@ StreamSourceMenu::StreamSourceMenu(QWidget* parent)
     , installationLabel(new QLabel(this))
     , lookupWatcher(new QFutureWatcher<YtDlpInstallation::Result>(this))
 {
-    connect(lookupWatcher, &QFutureWatcherBase::finished, this,
-            [this] { ShowInstallation(lookupWatcher->result()); });
+    connect(lookupWatcher, &QFutureWatcherBase::finished, this, [this] { ShowInstallation(lookupWatcher->result()); });
     setObjectName(QStringLiteral("streamSourceMenu"));
     setAccessibleName(tr("Stream source"));
     auto* layout = new QVBoxLayout(this);
@@ -30,8 +29,8 @@ StreamSourceMenu::StreamSourceMenu(QWidget* parent)
     group->addButton(AddChoice(StreamSource::Kind::Automatic,
                                tr("&Automatic: yt-dlp when it is found, else the classic interface"),
                                "automaticSourceButton"));
-    group->addButton(AddChoice(StreamSource::Kind::Classic, tr("The video service's &classic interface"),
-                               "classicSourceButton"));
+    group->addButton(
+        AddChoice(StreamSource::Kind::Classic, tr("The video service's &classic interface"), "classicSourceButton"));
     group->addButton(AddChoice(StreamSource::Kind::YtDlp, tr("&yt-dlp"), "ytDlpSourceButton"));
     installationLabel->setObjectName(QStringLiteral("ytDlpInstallationLabel"));
     installationLabel->setWordWrap(true);

@@ -101,7 +101,8 @@ QString NewTemporaryFile()
     if (folder.isEmpty()) {
         const QString named = QDir::cleanPath(qEnvironmentVariable("TMPDIR"));
         throw std::runtime_error(
-            DownloadTexts::NoTemporaryFile(QDir::toNativeSeparators(named), DownloadTexts::NoSuchFolder()).toStdString());
+            DownloadTexts::NoTemporaryFile(QDir::toNativeSeparators(named), DownloadTexts::NoSuchFolder())
+                .toStdString());
     }
     QTemporaryFile file(QDir(folder).filePath(QStringLiteral("videodownload-XXXXXX.flv")));
     file.setAutoRemove(false);
@@ -212,8 +213,7 @@ bool VideoDownloader::DownloadWithYtDlp(const QString& address)
     const QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
-        MessageDisplay::ShowMessage(YtDlpTexts::NotAWebAddress(address), YtDlpTexts::NotAWebAddressCaption(),
-                                    Owner());
+        MessageDisplay::ShowMessage(YtDlpTexts::NotAWebAddress(address), YtDlpTexts::NotAWebAddressCaption(), Owner());
         return false;
     }
     ytDlpProxy = Core::YtDlpProxy::For(url);
@@ -403,9 +403,8 @@ void VideoDownloader::RequireNoOtherDownloadWrites() const
     if (!other)
         return;
     const VideoDownloader& writer = *other->Downloader;
-    throw std::runtime_error(DownloadTexts::TargetInUse(UserFileName(), writer.title,
-                                                        writer.UserFileName())
-                                 .toStdString());
+    throw std::runtime_error(
+        DownloadTexts::TargetInUse(UserFileName(), writer.title, writer.UserFileName()).toStdString());
 }
 
 // The empty placeholder keeps the chosen name taken while the stream downloads. A file already
@@ -453,9 +452,8 @@ bool VideoDownloader::StartTransfer(const std::function<void()>& startClient)
 void VideoDownloader::StartClient(const VideoStreamFormat& stream)
 {
     auto* client = new Core::CookieWebClient(QCoreApplication::instance());
-    Follow(client, [this, client, &stream] {
-        client->DownloadFileAsync(QUrl(stream.Url(), QUrl::StrictMode), TempPath);
-    });
+    Follow(client,
+           [this, client, &stream] { client->DownloadFileAsync(QUrl(stream.Url(), QUrl::StrictMode), TempPath); });
 }
 
 void VideoDownloader::StartYtDlpClient(const Core::YtDlpOffer& offer)

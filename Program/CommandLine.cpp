@@ -71,7 +71,8 @@ std::optional<int> CommandLine::Answer(std::FILE* out, std::FILE* err) const
         Print(out, helpText);
         return 0;
     case Request::Version:
-        Print(out, QStringLiteral("%1 %2\n").arg(QLatin1StringView(ProgramName), QStringLiteral(VIDEODOWNLOAD_VERSION)));
+        Print(out,
+              QStringLiteral("%1 %2\n").arg(QLatin1StringView(ProgramName), QStringLiteral(VIDEODOWNLOAD_VERSION)));
         return 0;
     case Request::UsageError:
         Print(err, QStringLiteral("%1: %2\n%3").arg(QLatin1StringView(ProgramName), errorText, helpText));

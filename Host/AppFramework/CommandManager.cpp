@@ -46,7 +46,8 @@ void CommandManager::Refresh(QAbstractButton* button, const ViewCommand* command
         return;
     // A command whose availability cannot be told is shown as an error and not offered.
     bool canExecute = false;
-    Windows::Forms::ExceptionGuard::Run([&canExecute, command] { canExecute = command->CanExecute(); }, button->window());
+    Windows::Forms::ExceptionGuard::Run([&canExecute, command] { canExecute = command->CanExecute(); },
+                                        button->window());
     button->setEnabled(canExecute);
 }
 

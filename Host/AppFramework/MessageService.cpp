@@ -13,8 +13,8 @@ bool MessageService::Confirm(const QString& text, QWidget* owner)
 {
     // No by default: the questions asked here guard something the user would lose on yes.
     return PlainMessageBox::Exec(QMessageBox::Question, Platform::Application::ProductName(), text,
-                                 QMessageBox::Yes | QMessageBox::No, owner, QString(), QString(),
-                                 QMessageBox::No) == QMessageBox::Yes;
+                                 QMessageBox::Yes | QMessageBox::No, owner, QString(), QString(), QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 void MessageService::Error(const QString& text, const std::optional<QString>& secondText, const QVariant& object,

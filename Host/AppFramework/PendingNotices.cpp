@@ -31,7 +31,8 @@ QStringList& Waiting()
 void PendingNotices::Post(const QString& text)
 {
     if (QCoreApplication* application = QCoreApplication::instance())
-        QMetaObject::invokeMethod(application, [text] { Deliver(text); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            application, [text] { Deliver(text); }, Qt::QueuedConnection);
 }
 
 void PendingNotices::ShellShown(QWidget* shell)

@@ -37,7 +37,8 @@ void ViewCommand::Execute()
         if (!CanExecute())
             return;
         if (dispatchMode == CommandDispatchMode::Queued)
-            QMetaObject::invokeMethod(this, [this] { ExceptionGuard::Run(action); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { ExceptionGuard::Run(action); }, Qt::QueuedConnection);
         else
             action();
     });

@@ -59,7 +59,8 @@ bool Anchor::Scale(QWidget* control, QSizeF factor)
     const QMargins& d = anchor->distances;
     anchor->distances = QMargins(qRound(d.left() * factor.width()), qRound(d.top() * factor.height()),
                                  qRound(d.right() * factor.width()), qRound(d.bottom() * factor.height()));
-    anchor->size = QSize(qRound(anchor->size.width() * factor.width()), qRound(anchor->size.height() * factor.height()));
+    anchor->size = QSize(qRound(anchor->size.width() * factor.width()),
+                         qRound(anchor->size.height() * factor.height()));
     anchor->Apply();
     return true;
 }

@@ -18,7 +18,10 @@ public:
 
     const QMetaObject* DataSourceType() const;
     template <typename T>
-    void SetDataSourceType() { SetDataSourceType(&T::staticMetaObject); }
+    void SetDataSourceType()
+    {
+        SetDataSourceType(&T::staticMetaObject);
+    }
     void SetDataSourceType(const QMetaObject* type);
 
     QObject* DataSource() const;

@@ -89,7 +89,8 @@ void DockLayout::setGeometry(const QRect& rect)
             free.setTop(free.top() + size.height());
             break;
         case DockStyle::Bottom:
-            entry->item->setGeometry(QRect(free.left(), free.bottom() - size.height() + 1, free.width(), size.height()));
+            entry->item->setGeometry(
+                QRect(free.left(), free.bottom() - size.height() + 1, free.width(), size.height()));
             free.setBottom(free.bottom() - size.height());
             break;
         case DockStyle::Left:

@@ -139,10 +139,12 @@ bool FormBase::RunClosingStep()
 {
     FormClosingEventArgs args;
     bool failed = true;
-    ExceptionGuard::Run([this, &args, &failed] {
-        OnFormClosing(args);
-        failed = false;
-    }, this);
+    ExceptionGuard::Run(
+        [this, &args, &failed] {
+            OnFormClosing(args);
+            failed = false;
+        },
+        this);
     // A closing step that failed has not agreed to the close: the window stays, and nothing it
     // guards is lost.
     return !failed && !args.Cancel;

@@ -5,12 +5,14 @@
 namespace Quintrel::Framework::Threading {
 
 CancellationToken::Registration::Registration(const CancellationToken* owner, int callbackId)
-    : token(owner), id(callbackId)
+    : token(owner)
+    , id(callbackId)
 {
 }
 
 CancellationToken::Registration::Registration(Registration&& other) noexcept
-    : token(other.token), id(other.id)
+    : token(other.token)
+    , id(other.id)
 {
     other.token = nullptr;
 }

@@ -58,8 +58,8 @@ SaveFileDialogFilter::SaveFileDialogFilter(const QString& text)
         return;
     const QStringList parts = text.split(QLatin1Char('|'));
     if (parts.size() % 2 != 0)
-        throw std::invalid_argument("The file filter \"" + text.toStdString() +
-                                    "\" is not made of description|pattern pairs.");
+        throw std::invalid_argument("The file filter \"" + text.toStdString()
+                                    + "\" is not made of description|pattern pairs.");
     for (qsizetype part = 0; part < parts.size(); part += 2) {
         QStringList patterns = parts[part + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (QString& pattern : patterns)

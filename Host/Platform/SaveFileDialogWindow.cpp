@@ -77,10 +77,10 @@ void SaveFileDialogWindow::accept()
         return;
     }
     if (QFile::encodeName(file.fileName()).size() > SaveFileDialog::LongestName) {
-        PlainMessageBox::Exec(QMessageBox::Warning, windowTitle(),
-                              tr("The name \"%1\" is too long for a file.\nChoose a shorter name and try again.")
-                                  .arg(file.fileName()),
-                              QMessageBox::Ok, this);
+        PlainMessageBox::Exec(
+            QMessageBox::Warning, windowTitle(),
+            tr("The name \"%1\" is too long for a file.\nChoose a shorter name and try again.").arg(file.fileName()),
+            QMessageBox::Ok, this);
         return;
     }
     if (!ConfirmReplacing(file))

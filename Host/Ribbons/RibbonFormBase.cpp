@@ -96,15 +96,15 @@ void RibbonFormBase::AppendCaptionButtons(Ribbon* ribbon)
         ribbon->AppendCaptionButton(button);
     }
     if (helpButtonStyle != RibbonHelpButtonAppendStyle::None) {
-        QToolButton* button = CreateCaptionButton(helpButtonStyle, tr("Help"),
-                                                  CaptionButtonIcons::Help());
+        QToolButton* button = CreateCaptionButton(helpButtonStyle, tr("Help"), CaptionButtonIcons::Help());
         button->setObjectName(QStringLiteral("helpButton"));
         connect(button, &QToolButton::clicked, this, ExceptionGuard::Guarded([this] { ShowHelp(); }));
         ribbon->AppendCaptionButton(button);
     }
 }
 
-QToolButton* RibbonFormBase::CreateCaptionButton(RibbonCaptionButtonAppendStyle style, const QString& text, const QIcon& icon)
+QToolButton* RibbonFormBase::CreateCaptionButton(RibbonCaptionButtonAppendStyle style, const QString& text,
+                                                 const QIcon& icon)
 {
     auto* button = new QToolButton(this);
     button->setText(text);

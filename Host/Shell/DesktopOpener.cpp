@@ -49,11 +49,9 @@ void RunOpener(const QString& opener, const QString& path, const QPointer<QObjec
         if (context)
             outcome(opened);
     };
-    QObject::connect(process, &QProcess::finished, process,
-                     [report, running](int code, QProcess::ExitStatus status) {
-                         report((status == QProcess::NormalExit && code == 0) ||
-                                running.hasExpired(VerdictMilliseconds));
-                     });
+    QObject::connect(process, &QProcess::finished, process, [report, running](int code, QProcess::ExitStatus status) {
+        report((status == QProcess::NormalExit && code == 0) || running.hasExpired(VerdictMilliseconds));
+    });
     QObject::connect(process, &QProcess::errorOccurred, process, [report](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             report(false);

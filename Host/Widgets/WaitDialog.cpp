@@ -10,8 +10,8 @@
 
 namespace Quintrel::Windows::Forms::Widgets {
 
-void WaitDialog::Wait(const std::shared_ptr<WaitState>& state, const QString& caption, bool cancellable,
-                      QWidget* owner, const std::function<void()>& startWorker)
+void WaitDialog::Wait(const std::shared_ptr<WaitState>& state, const QString& caption, bool cancellable, QWidget* owner,
+                      const std::function<void()>& startWorker)
 {
     WaitDisplay display(state, caption, cancellable);
     Platform::DialogOwner(owner).Place(&display);

@@ -33,9 +33,8 @@ public:
     {
         using Result = typename ResultOf<F>::type;
         auto state = std::make_shared<WaitResult<Result>>();
-        Wait(state, caption, cancellable, owner, [&] {
-            WaitWorkers::Start([state, work = std::move(function)]() mutable { state->Compute(work); });
-        });
+        Wait(state, caption, cancellable, owner,
+             [&] { WaitWorkers::Start([state, work = std::move(function)]() mutable { state->Compute(work); }); });
         return state->Take();
     }
 
@@ -51,8 +50,8 @@ private:
 
     // Shows the display (listening to the state) before the worker starts, so that no finish is
     // missed; on a cancel tells the work and throws UserCancelException unless the work finished.
-    static void Wait(const std::shared_ptr<WaitState>& state, const QString& caption, bool cancellable,
-                     QWidget* owner, const std::function<void()>& startWorker);
+    static void Wait(const std::shared_ptr<WaitState>& state, const QString& caption, bool cancellable, QWidget* owner,
+                     const std::function<void()>& startWorker);
 };
 
 } // namespace Quintrel::Windows::Forms::Widgets

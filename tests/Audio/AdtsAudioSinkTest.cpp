@@ -86,25 +86,30 @@ TEST_P(AdtsFraming, WritesEachRawFrameBehindItsHeader)
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdtsFraming,
     testing::Values(
-        FramingCase{"LcStereo44100", {lcStereo44100, RawFrame(100)},
+        FramingCase{"LcStereo44100",
+                    {lcStereo44100, RawFrame(100)},
                     Join({Bytes{0xFF, 0xF1, 0x50, 0x80, 0x0D, 0x7F, 0xFC}, Payload(100)})},
         FramingCase{"EmptyFrameBeforeAnySequenceHeader", {Bytes{0x01}}, {0xFF, 0xF1, 0x00, 0x00, 0x00, 0xFF, 0xFC}},
-        FramingCase{"AnyNonZeroPacketTypeIsARawFrame", {lcStereo44100, Join({Bytes{0x02}, Payload(2)})},
+        FramingCase{"AnyNonZeroPacketTypeIsARawFrame",
+                    {lcStereo44100, Join({Bytes{0x02}, Payload(2)})},
                     Join({Bytes{0xFF, 0xF1, 0x50, 0x80, 0x01, 0x3F, 0xFC}, Payload(2)})},
         FramingCase{"EmptyChunkAndShortSequenceHeadersChangeNothing",
                     {Bytes{}, Bytes{0x00}, Bytes{0x00, 0x12}, Bytes{0x01}},
                     {0xFF, 0xF1, 0x00, 0x00, 0x00, 0xFF, 0xFC}},
         // Main profile, 96000 Hz (index 0), channel configuration 0 (defined in the stream).
-        FramingCase{"ChannelConfigurationZeroIsAccepted", {Bytes{0x00, 0x08, 0x00}, Bytes{0x01}},
+        FramingCase{"ChannelConfigurationZeroIsAccepted",
+                    {Bytes{0x00, 0x08, 0x00}, Bytes{0x01}},
                     {0xFF, 0xF1, 0x00, 0x00, 0x00, 0xFF, 0xFC}},
         // LTP, 7350 Hz (index 12), 5.1 channels (configuration 6): the highest values ADTS carries.
-        FramingCase{"HighestAcceptedValues", {Bytes{0x00, 0x26, 0x30}, Bytes{0x01}},
+        FramingCase{"HighestAcceptedValues",
+                    {Bytes{0x00, 0x26, 0x30}, Bytes{0x01}},
                     {0xFF, 0xF1, 0xF1, 0x80, 0x00, 0xFF, 0xFC}},
         FramingCase{"LaterSequenceHeaderAppliesToLaterFrames",
                     {lcStereo44100, RawFrame(1), Bytes{0x00, 0x13, 0x88}, RawFrame(1)},
                     Join({Bytes{0xFF, 0xF1, 0x50, 0x80, 0x01, 0x1F, 0xFC}, Payload(1),
                           Bytes{0xFF, 0xF1, 0x5C, 0x40, 0x01, 0x1F, 0xFC}, Payload(1)})},
-        FramingCase{"LongestFrameAnAdtsHeaderCanHold", {lcStereo44100, RawFrame(8184)},
+        FramingCase{"LongestFrameAnAdtsHeaderCanHold",
+                    {lcStereo44100, RawFrame(8184)},
                     Join({Bytes{0xFF, 0xF1, 0x50, 0x83, 0xFF, 0xFF, 0xFC}, Payload(8184)})}),
     [](const testing::TestParamInfo<FramingCase>& paramInfo) { return paramInfo.param.name; });
 
@@ -119,8 +124,7 @@ void PrintTo(const ConfigurationErrorCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class AdtsConfigurationError : public AdtsAudioSinkTest,
-                               public testing::WithParamInterface<ConfigurationErrorCase> {};
+class AdtsConfigurationError : public AdtsAudioSinkTest, public testing::WithParamInterface<ConfigurationErrorCase> {};
 
 TEST_P(AdtsConfigurationError, StopsWithAMessageNamingTheValue)
 {

@@ -86,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ArrayReadCase{"AcrossTwoBytes", {0x12, 0x34, 0x56}, 4, 12, 0x234},
                     ArrayReadCase{"EndsOnTheLastBitOfTheArray", {0x12, 0x34, 0x56}, 20, 4, 0x6},
                     ArrayReadCase{"SingleBitInsideAByte", {0x10}, 3, 1, 1},
-                    ArrayReadCase{"ThirtyTwoBitsOverFiveBytes", {0xF1, 0x23, 0x45, 0x67, 0x8F}, 4, 32,
-                                  0x12345678},
+                    ArrayReadCase{"ThirtyTwoBitsOverFiveBytes", {0xF1, 0x23, 0x45, 0x67, 0x8F}, 4, 32, 0x12345678},
                     ArrayReadCase{"ThirtyTwoBitsWithTopBitSet", {0xFF, 0xFF, 0xFF, 0xFE}, 0, 32, -2}),
     [](const testing::TestParamInfo<ArrayReadCase>& paramInfo) { return paramInfo.param.name; });
 

@@ -46,7 +46,8 @@ bool Contains(const std::string& text, const std::string& part)
 class RecordingExtractor : public FlvAudioExtractor {
 public:
     RecordingExtractor(const std::string& flvFilePath, std::optional<std::string> sinkFilePath = std::nullopt)
-        : FlvAudioExtractor(flvFilePath), sinkPath(std::move(sinkFilePath))
+        : FlvAudioExtractor(flvFilePath)
+        , sinkPath(std::move(sinkFilePath))
     {
     }
 
@@ -138,17 +139,17 @@ TEST_P(FlvWithoutAudio, CreatesNothingAndAsksNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlvWithoutAudio,
-    testing::Values(
-        NoAudioCase{"HeaderOnly", FlvStreamBuilder().Bytes()},
-        NoAudioCase{"HeaderWithoutPreviousTagSize", FlvStreamBuilder().BytesWithoutLast(4)},
-        // The audio tag right behind the header lies before the data offset and is never read.
-        NoAudioCase{"DataOffsetBeyondTheEnd", Bytes{'F', 'L', 'V', 0x01, 0x05, 0xFF, 0xFF, 0xFF, 0xF0, 0, 0, 0, 0,
-                                                    0x08, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0x2F, 0x01, 0, 0, 0, 13}},
-        NoAudioCase{"VideoAndScriptTagsOnly", FlvStreamBuilder()
-                                                  .Tag(FlvStreamBuilder::ScriptTagType, Pattern(30, 1))
-                                                  .Tag(FlvStreamBuilder::VideoTagType, Pattern(500, 2))
-                                                  .Bytes()},
-        NoAudioCase{"EmptyAudioTagsOnly", FlvStreamBuilder().EmptyAudioTag().EmptyAudioTag().Bytes()}),
+    testing::Values(NoAudioCase{"HeaderOnly", FlvStreamBuilder().Bytes()},
+                    NoAudioCase{"HeaderWithoutPreviousTagSize", FlvStreamBuilder().BytesWithoutLast(4)},
+                    // The audio tag right behind the header lies before the data offset and is never read.
+                    NoAudioCase{"DataOffsetBeyondTheEnd",
+                                Bytes{'F', 'L', 'V', 0x01, 0x05, 0xFF, 0xFF, 0xFF, 0xF0, 0,    0,    0, 0, 0x08, 0,
+                                      0,   2,   0,   0,    0,    0,    0,    0,    0,    0x2F, 0x01, 0, 0, 0,    13}},
+                    NoAudioCase{"VideoAndScriptTagsOnly", FlvStreamBuilder()
+                                                              .Tag(FlvStreamBuilder::ScriptTagType, Pattern(30, 1))
+                                                              .Tag(FlvStreamBuilder::VideoTagType, Pattern(500, 2))
+                                                              .Bytes()},
+                    NoAudioCase{"EmptyAudioTagsOnly", FlvStreamBuilder().EmptyAudioTag().EmptyAudioTag().Bytes()}),
     [](const testing::TestParamInfo<NoAudioCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(FlvAudioExtractorTest, FollowsTheDataOffsetPastTheBytesBehindTheHeader)
@@ -164,13 +165,14 @@ TEST_F(FlvAudioExtractorTest, FollowsTheDataOffsetPastTheBytesBehindTheHeader)
 
 TEST_F(FlvAudioExtractorTest, HandsTheSinkEveryAudioBodyBehindItsSoundInfoByteWithItsTimestamp)
 {
-    RecordingExtractor extractor(WriteSource(FlvStreamBuilder()
-                                                 .EmptyAudioTag()
-                                                 .AudioTag(0xAF, {}, 7)
-                                                 .Tag(FlvStreamBuilder::VideoTagType, {0x17, 0, 0}, 8)
-                                                 .Tag(FlvStreamBuilder::AudioTagType, {0x2F, 9, 9}, 0x03000102, 0xABCDEF)
-                                                 .AudioTag(0x6F, {5, 6}, 0xFFFFFFFF)
-                                                 .Bytes()));
+    RecordingExtractor extractor(
+        WriteSource(FlvStreamBuilder()
+                        .EmptyAudioTag()
+                        .AudioTag(0xAF, {}, 7)
+                        .Tag(FlvStreamBuilder::VideoTagType, {0x17, 0, 0}, 8)
+                        .Tag(FlvStreamBuilder::AudioTagType, {0x2F, 9, 9}, 0x03000102, 0xABCDEF)
+                        .AudioTag(0x6F, {5, 6}, 0xFFFFFFFF)
+                        .Bytes()));
     extractor.RunExtraction(Accept());
     EXPECT_EQ(extractor.soundInfos, std::vector<std::uint32_t>{0xAF}) << "the first tag with a body chooses";
     EXPECT_EQ(extractor.log->chunks, (Chunks{{}, {9, 9}, {5, 6}}));
@@ -196,10 +198,8 @@ class FlvTruncatedEnd : public FlvAudioExtractorTest, public testing::WithParamI
 TEST_P(FlvTruncatedEnd, KeepsEverythingBeforeTheDamageAndEndsNormally)
 {
     const TruncationCase& c = GetParam();
-    const Bytes flv = FlvStreamBuilder()
-                          .AudioTag(FlvStreamBuilder::Mp3, {1, 2})
-                          .Raw(c.lastTag)
-                          .BytesWithoutLast(c.bytesCut);
+    const Bytes flv =
+        FlvStreamBuilder().AudioTag(FlvStreamBuilder::Mp3, {1, 2}).Raw(c.lastTag).BytesWithoutLast(c.bytesCut);
     EXPECT_EQ(Record(flv), c.expected);
 }
 
@@ -399,20 +399,16 @@ TEST_P(FlvUnsupportedCodec, WarnsOnceAndWritesNothing)
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"video.flv"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, FlvUnsupportedCodec,
-                         testing::Values(CodecCase{0x0F, "the codec of FLV sound format 0"},
-                                         CodecCase{0x1F, "the ADPCM codec"},
-                                         CodecCase{0x3F, "the codec of FLV sound format 3"},
-                                         CodecCase{0x42, "the Nellymoser codec"},
-                                         CodecCase{0x52, "the Nellymoser codec"},
-                                         CodecCase{0x6F, "the Nellymoser codec"},
-                                         CodecCase{0x72, "the codec of FLV sound format 7"},
-                                         CodecCase{0x82, "the codec of FLV sound format 8"},
-                                         CodecCase{0x90, "the codec of FLV sound format 9"},
-                                         CodecCase{0xB6, "the codec of FLV sound format 11"},
-                                         CodecCase{0xCF, "the codec of FLV sound format 12"},
-                                         CodecCase{0xDF, "the codec of FLV sound format 13"},
-                                         CodecCase{0xFF, "the codec of FLV sound format 15"}));
+INSTANTIATE_TEST_SUITE_P(
+    Codes, FlvUnsupportedCodec,
+    testing::Values(
+        CodecCase{0x0F, "the codec of FLV sound format 0"}, CodecCase{0x1F, "the ADPCM codec"},
+        CodecCase{0x3F, "the codec of FLV sound format 3"}, CodecCase{0x42, "the Nellymoser codec"},
+        CodecCase{0x52, "the Nellymoser codec"}, CodecCase{0x6F, "the Nellymoser codec"},
+        CodecCase{0x72, "the codec of FLV sound format 7"}, CodecCase{0x82, "the codec of FLV sound format 8"},
+        CodecCase{0x90, "the codec of FLV sound format 9"}, CodecCase{0xB6, "the codec of FLV sound format 11"},
+        CodecCase{0xCF, "the codec of FLV sound format 12"}, CodecCase{0xDF, "the codec of FLV sound format 13"},
+        CodecCase{0xFF, "the codec of FLV sound format 15"}));
 
 struct NotFlvCase {
     const char* name;
@@ -443,14 +439,14 @@ TEST_P(FlvSignature, RejectsAFileThatIsNotFlvVersionOne)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlvSignature,
-    testing::Values(NotFlvCase{"VersionTwo", [] {
+    testing::Values(NotFlvCase{"VersionTwo",
+                               [] {
                                    Bytes flv = FlvStreamBuilder().AudioTag(FlvStreamBuilder::Mp3, {1}).Bytes();
                                    flv[3] = 0x02;
                                    return flv;
                                }()},
                     NotFlvCase{"OtherFormat", {'R', 'I', 'F', 'F', 0x24, 0, 0, 0, 'W', 'A', 'V', 'E', 0, 0, 0, 0}},
-                    NotFlvCase{"ThreeBytes", {'F', 'L', 'V'}},
-                    NotFlvCase{"Empty", {}}),
+                    NotFlvCase{"ThreeBytes", {'F', 'L', 'V'}}, NotFlvCase{"Empty", {}}),
     [](const testing::TestParamInfo<NotFlvCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(FlvAudioExtractorTest, DisposalDeletesTheOutputOfAFailedExtraction)
@@ -480,8 +476,10 @@ TEST_F(FlvAudioExtractorTest, DisposalLeavesAnOutputThatIsNoOrdinaryFile)
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
-    FlvAudioExtractor extractor(WriteSource(
-        FlvStreamBuilder().AudioTag(FlvStreamBuilder::Aac, {0x00, 0x12, 0x10}).AudioTag(FlvStreamBuilder::Aac, {0x00, 0xFA, 0x10}).Bytes()));
+    FlvAudioExtractor extractor(WriteSource(FlvStreamBuilder()
+                                                .AudioTag(FlvStreamBuilder::Aac, {0x00, 0x12, 0x10})
+                                                .AudioTag(FlvStreamBuilder::Aac, {0x00, 0xFA, 0x10})
+                                                .Bytes()));
     EXPECT_THROW(extractor.RunExtraction([&pipe](std::string& path) {
         path = pipe;
         return true;
@@ -496,8 +494,7 @@ TEST_F(FlvAudioExtractorTest, AFinishThatFailsAtTheEndIsRetriedByDisposalWhichDe
 {
     const std::string output = folder.File("partial.out");
     WriteFileBytes(output, {1});
-    RecordingExtractor extractor(WriteSource(FlvStreamBuilder().AudioTag(FlvStreamBuilder::Mp3, {1}).Bytes()),
-                                 output);
+    RecordingExtractor extractor(WriteSource(FlvStreamBuilder().AudioTag(FlvStreamBuilder::Mp3, {1}).Bytes()), output);
     extractor.log->finishFailures = 1;
     EXPECT_THROW(extractor.RunExtraction(Accept()), std::runtime_error);
     extractor.Dispose();
@@ -567,8 +564,7 @@ TEST_P(FlvInputNotAFile, IsRefusedAtOnceNamingWhatItIs)
         FAIL() << "accepted";
     } catch (const AudioFileError& error) {
         EXPECT_TRUE(Contains(error.what(), "\"" + input + "\"")) << error.what();
-        EXPECT_TRUE(Contains(error.what(), std::string("not an ordinary file but ") + GetParam().kind))
-            << error.what();
+        EXPECT_TRUE(Contains(error.what(), std::string("not an ordinary file but ") + GetParam().kind)) << error.what();
     }
 }
 
@@ -583,27 +579,27 @@ std::string MakeFifo(const TemporaryFolder& folder)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FlvInputNotAFile,
-    testing::Values(
-        NotAFileCase{"Folder",
-                     [](const TemporaryFolder& folder, std::vector<int>&) {
-                         const std::string path = folder.File("not a file.flv");
-                         std::filesystem::create_directory(path);
-                         return path;
-                     },
-                     "a folder"},
-        // Opening a FIFO for reading waits until someone opens it for writing.
-        NotAFileCase{"PipeWithoutWriter",
-                     [](const TemporaryFolder& folder, std::vector<int>&) { return MakeFifo(folder); },
-                     "a pipe"},
-        NotAFileCase{"PipeWithWriter",
-                     [](const TemporaryFolder& folder, std::vector<int>& descriptors) {
-                         const std::string path = MakeFifo(folder);
-                         descriptors.push_back(open(path.c_str(), O_RDWR | O_NONBLOCK));
-                         return path;
-                     },
-                     "a pipe"},
-        NotAFileCase{"Device", [](const TemporaryFolder&, std::vector<int>&) { return std::string("/dev/zero"); },
-                     "a device"}),
+    testing::Values(NotAFileCase{"Folder",
+                                 [](const TemporaryFolder& folder, std::vector<int>&) {
+                                     const std::string path = folder.File("not a file.flv");
+                                     std::filesystem::create_directory(path);
+                                     return path;
+                                 },
+                                 "a folder"},
+                    // Opening a FIFO for reading waits until someone opens it for writing.
+                    NotAFileCase{"PipeWithoutWriter",
+                                 [](const TemporaryFolder& folder, std::vector<int>&) { return MakeFifo(folder); },
+                                 "a pipe"},
+                    NotAFileCase{"PipeWithWriter",
+                                 [](const TemporaryFolder& folder, std::vector<int>& descriptors) {
+                                     const std::string path = MakeFifo(folder);
+                                     descriptors.push_back(open(path.c_str(), O_RDWR | O_NONBLOCK));
+                                     return path;
+                                 },
+                                 "a pipe"},
+                    NotAFileCase{"Device",
+                                 [](const TemporaryFolder&, std::vector<int>&) { return std::string("/dev/zero"); },
+                                 "a device"}),
     [](const testing::TestParamInfo<NotAFileCase>& paramInfo) { return paramInfo.param.name; });
 
 namespace {

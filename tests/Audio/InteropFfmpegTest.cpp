@@ -75,9 +75,10 @@ protected:
 
     void MakeFlv(const InteropCase& c, const std::string& path)
     {
-        std::vector<std::string> argv{ffmpeg, "-v", "error", "-y", "-f", "lavfi", "-i",
-                                      AudioSource(c.sampleRate, c.channels, 2.0), "-f", "lavfi", "-i",
-                                      "testsrc=size=64x48:rate=15", "-map", "0:a", "-map", "1:v"};
+        std::vector<std::string> argv{ffmpeg, "-v",    "error", "-y",
+                                      "-f",   "lavfi", "-i",    AudioSource(c.sampleRate, c.channels, 2.0),
+                                      "-f",   "lavfi", "-i",    "testsrc=size=64x48:rate=15",
+                                      "-map", "0:a",   "-map",  "1:v"};
         argv.insert(argv.end(), c.audioCodec.begin(), c.audioCodec.end());
         argv.insert(argv.end(), {"-ar", std::to_string(c.sampleRate), "-c:v", "flv1", "-shortest", path});
         RunOrFail(argv);

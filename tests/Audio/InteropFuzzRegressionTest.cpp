@@ -35,7 +35,8 @@ std::vector<std::string> RegressionInputs()
 std::string TestName(const testing::TestParamInfo<std::string>& paramInfo)
 {
     std::string name = paramInfo.param;
-    std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
 }
 

@@ -126,17 +126,16 @@ TEST_P(Mp3StreamWithoutHeader, IsWrittenAsTheConcatenationOfItsChunks)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Mp3StreamWithoutHeader,
-    testing::Values(
-        UnchangedCase{"ConstantBitRateShort", Chunks(10, Frame(128))},
-        UnchangedCase{"ConstantBitRateLongerThanTheHoldBack", Chunks(400, Frame(128))},
-        UnchangedCase{"ConstantBitRateInOneLargeChunk", {MpegFrameBuilder::Frames(400, 128)}},
-        UnchangedCase{"OnlyTheSampleRateChanges", {Frame(128), Frame(128, {3, 48000, 1}), Frame(128)}},
-        UnchangedCase{"NoFramesAtAll", {Junk(3), Bytes{}, Bytes{0xFF, 0xFB, 0x90}, Bytes{0xFF, 0xFF, 0xFF, 0xFF}}},
-        UnchangedCase{"ChangeOnlyAfterJunkInTheSameChunk", {Frame(128), Join({Junk(1), Frame(160)})}},
-        UnchangedCase{"ChangeOnlyInAFrameCutByItsChunk",
-                      {Frame(128), Prefix(Frame(160), 521)}},
-        UnchangedCase{"FirstFrameCarriesItsOwnXingTag",
-                      {MpegFrameBuilder::XingFrame(128), Frame(128), Frame(160), Frame(192)}}),
+    testing::Values(UnchangedCase{"ConstantBitRateShort", Chunks(10, Frame(128))},
+                    UnchangedCase{"ConstantBitRateLongerThanTheHoldBack", Chunks(400, Frame(128))},
+                    UnchangedCase{"ConstantBitRateInOneLargeChunk", {MpegFrameBuilder::Frames(400, 128)}},
+                    UnchangedCase{"OnlyTheSampleRateChanges", {Frame(128), Frame(128, {3, 48000, 1}), Frame(128)}},
+                    UnchangedCase{"NoFramesAtAll",
+                                  {Junk(3), Bytes{}, Bytes{0xFF, 0xFB, 0x90}, Bytes{0xFF, 0xFF, 0xFF, 0xFF}}},
+                    UnchangedCase{"ChangeOnlyAfterJunkInTheSameChunk", {Frame(128), Join({Junk(1), Frame(160)})}},
+                    UnchangedCase{"ChangeOnlyInAFrameCutByItsChunk", {Frame(128), Prefix(Frame(160), 521)}},
+                    UnchangedCase{"FirstFrameCarriesItsOwnXingTag",
+                                  {MpegFrameBuilder::XingFrame(128), Frame(128), Frame(160), Frame(192)}}),
     [](const testing::TestParamInfo<UnchangedCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(Mp3AudioSinkTest, AddsAXingFrameWhenTheBitRateChangesInTheFirst64KiB)
@@ -186,8 +185,7 @@ TEST_F(Mp3AudioSinkTest, CountsOnlyWholeFramesButEveryByte)
     EXPECT_EQ(header.frameCount, 5u);
     EXPECT_EQ(header.byteCount, total);
     const std::uint32_t thirdChunk = 417 * 4 + 3 + 2;
-    EXPECT_EQ(header.tableOfContents,
-              XingTableOfContents::Compute({0, 417, 834, thirdChunk, thirdChunk + 622}, total));
+    EXPECT_EQ(header.tableOfContents, XingTableOfContents::Compute({0, 417, 834, thirdChunk, thirdChunk + 622}, total));
     EXPECT_EQ(Bytes(file.begin() + 208, file.end()), Concatenation(chunks));
 }
 
@@ -256,15 +254,14 @@ TEST_P(Mp3FrameGuard, EndsTheScanOfItsChunkBeforeALaterBitRateChange)
 }
 
 // MPEG-1 Layer III at 44100 Hz is FF FB 90 64; each row spoils one field of it.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Mp3FrameGuard,
-    testing::Values(GuardCase{"FreeFormatBitRate", {0xFF, 0xFB, 0x00, 0x64}, 417},
-                    GuardCase{"BitRateIndex15", {0xFF, 0xFB, 0xF0, 0x64}, 417},
-                    GuardCase{"SampleRateIndex3", {0xFF, 0xFB, 0x9C, 0x64}, 417},
-                    // Version id 1 would read the MPEG-2 bit rates and the MPEG-2.5 sample rates.
-                    GuardCase{"ReservedVersion", {0xFF, 0xEB, 0x90, 0x64}, 72 * 80000 / 11025},
-                    GuardCase{"LayerII", {0xFF, 0xFD, 0x90, 0x64}, 417}),
-    [](const testing::TestParamInfo<GuardCase>& paramInfo) { return paramInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, Mp3FrameGuard,
+                         testing::Values(GuardCase{"FreeFormatBitRate", {0xFF, 0xFB, 0x00, 0x64}, 417},
+                                         GuardCase{"BitRateIndex15", {0xFF, 0xFB, 0xF0, 0x64}, 417},
+                                         GuardCase{"SampleRateIndex3", {0xFF, 0xFB, 0x9C, 0x64}, 417},
+                                         // Version id 1 would read the MPEG-2 bit rates and the MPEG-2.5 sample rates.
+                                         GuardCase{"ReservedVersion", {0xFF, 0xEB, 0x90, 0x64}, 72 * 80000 / 11025},
+                                         GuardCase{"LayerII", {0xFF, 0xFD, 0x90, 0x64}, 417}),
+                         [](const testing::TestParamInfo<GuardCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(Mp3AudioSinkTest, IntoAPipeWritesNoHeaderFrameAndWarnsOnceThatItIsMissing)
 {
@@ -347,16 +344,15 @@ TEST_P(Mp3HeaderFrameFormat, RecognisesAXingTagAtTheFormatsOffset)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Mp3HeaderFrameFormat,
-    testing::Values(
-        FormatCase{"Mpeg1At44100JointStereo", {3, 44100, 1}, 128, 160, 208, 36, {0xFF, 0xFB, 0x50, 0x64}},
-        FormatCase{"Mpeg1At48000Mono", {3, 48000, 3}, 128, 160, 192, 21, {0xFF, 0xFB, 0x54, 0xE4}},
-        FormatCase{"Mpeg1At32000Stereo", {3, 32000, 0}, 128, 160, 288, 36, {0xFF, 0xFB, 0x58, 0x24}},
-        FormatCase{"Mpeg2At22050Mono", {2, 22050, 3}, 64, 80, 208, 13, {0xFF, 0xF3, 0x80, 0xE4}},
-        FormatCase{"Mpeg2At24000JointStereo", {2, 24000, 1}, 64, 80, 192, 21, {0xFF, 0xF3, 0x84, 0x64}},
-        FormatCase{"Mpeg2At16000Mono", {2, 16000, 3}, 64, 80, 288, 13, {0xFF, 0xF3, 0x88, 0xE4}},
-        FormatCase{"Mpeg25At11025JointStereo", {0, 11025, 1}, 64, 80, 417, 21, {0xFF, 0xE3, 0x80, 0x64}},
-        FormatCase{"Mpeg25At12000Mono", {0, 12000, 3}, 64, 80, 384, 13, {0xFF, 0xE3, 0x84, 0xE4}},
-        FormatCase{"Mpeg25At8000DualChannel", {0, 8000, 2}, 64, 80, 576, 21, {0xFF, 0xE3, 0x88, 0xA4}}),
+    testing::Values(FormatCase{"Mpeg1At44100JointStereo", {3, 44100, 1}, 128, 160, 208, 36, {0xFF, 0xFB, 0x50, 0x64}},
+                    FormatCase{"Mpeg1At48000Mono", {3, 48000, 3}, 128, 160, 192, 21, {0xFF, 0xFB, 0x54, 0xE4}},
+                    FormatCase{"Mpeg1At32000Stereo", {3, 32000, 0}, 128, 160, 288, 36, {0xFF, 0xFB, 0x58, 0x24}},
+                    FormatCase{"Mpeg2At22050Mono", {2, 22050, 3}, 64, 80, 208, 13, {0xFF, 0xF3, 0x80, 0xE4}},
+                    FormatCase{"Mpeg2At24000JointStereo", {2, 24000, 1}, 64, 80, 192, 21, {0xFF, 0xF3, 0x84, 0x64}},
+                    FormatCase{"Mpeg2At16000Mono", {2, 16000, 3}, 64, 80, 288, 13, {0xFF, 0xF3, 0x88, 0xE4}},
+                    FormatCase{"Mpeg25At11025JointStereo", {0, 11025, 1}, 64, 80, 417, 21, {0xFF, 0xE3, 0x80, 0x64}},
+                    FormatCase{"Mpeg25At12000Mono", {0, 12000, 3}, 64, 80, 384, 13, {0xFF, 0xE3, 0x84, 0xE4}},
+                    FormatCase{"Mpeg25At8000DualChannel", {0, 8000, 2}, 64, 80, 576, 21, {0xFF, 0xE3, 0x88, 0xA4}}),
     [](const testing::TestParamInfo<FormatCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST_F(Mp3AudioSinkTest, OnlyTheFirstFrameOfTheStreamIsTakenAsAXingFrame)

@@ -37,8 +37,7 @@ int SampleRateIndex(int sampleRate, int versionId)
 
 } // namespace
 
-std::vector<std::uint8_t> MpegFrameBuilder::Frame(int bitRateKbps, Format format, bool padding,
-                                                  std::uint8_t fill)
+std::vector<std::uint8_t> MpegFrameBuilder::Frame(int bitRateKbps, Format format, bool padding, std::uint8_t fill)
 {
     std::vector<std::uint8_t> frame(static_cast<std::size_t>(FrameLength(bitRateKbps, format, padding)), fill);
     frame[0] = 0xFF;

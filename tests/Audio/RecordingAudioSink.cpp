@@ -7,7 +7,8 @@
 namespace Quintrel::VideoDownload::Testing {
 
 RecordingAudioSink::RecordingAudioSink(std::shared_ptr<Log> sharedLog, std::optional<std::string> filePath)
-    : log(std::move(sharedLog)), path(std::move(filePath))
+    : log(std::move(sharedLog))
+    , path(std::move(filePath))
 {
 }
 

@@ -10,19 +10,25 @@ namespace Quintrel::VideoDownload::Core {
 TransferRecorder::TransferRecorder(TransferClient& client)
 {
     // Direct, so that a report made on another thread is seen there.
-    connect(&client, &TransferClient::DownloadProgressChanged, this, [this](const DownloadProgressChangedEventArgs& e) {
-        CheckThread();
-        progressAfterCompletion = progressAfterCompletion || !completions.empty();
-        progress.push_back(e);
-        if (onProgress)
-            onProgress(e);
-    }, Qt::DirectConnection);
-    connect(&client, &TransferClient::DownloadFileCompleted, this, [this](const AsyncCompletedEventArgs& e) {
-        CheckThread();
-        completions.push_back(e);
-        if (onCompletion)
-            onCompletion(e);
-    }, Qt::DirectConnection);
+    connect(
+        &client, &TransferClient::DownloadProgressChanged, this,
+        [this](const DownloadProgressChangedEventArgs& e) {
+            CheckThread();
+            progressAfterCompletion = progressAfterCompletion || !completions.empty();
+            progress.push_back(e);
+            if (onProgress)
+                onProgress(e);
+        },
+        Qt::DirectConnection);
+    connect(
+        &client, &TransferClient::DownloadFileCompleted, this,
+        [this](const AsyncCompletedEventArgs& e) {
+            CheckThread();
+            completions.push_back(e);
+            if (onCompletion)
+                onCompletion(e);
+        },
+        Qt::DirectConnection);
 }
 
 bool TransferRecorder::WaitForCompletion(int timeoutMilliseconds)

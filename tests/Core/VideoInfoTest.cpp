@@ -166,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         Failure("FormatCodeAbove255", "itag-300", "has the format code \"300\", which is not a number from 0 to 255"),
         Failure("FormatCodeMissing", "itag-missing", "Entry 1 of the video service's stream list has no format code"),
         Failure("FormatCodeNotANumber", "itag-not-a-number", "has the format code \"five\""),
-        Failure("RelativeAddress", "relative-address", "Entry 2 of the video service's stream list has no valid address"),
+        Failure("RelativeAddress", "relative-address",
+                "Entry 2 of the video service's stream list has no valid address"),
         Failure("FileAddress", "file-address", "points to a \"file:\" address, not to a web address"),
         Failure("FtpAddress", "ftp-address", "points to a \"ftp:\" address"),
         Failure("DataAddress", "data-address", "points to a \"data:\" address"),
@@ -186,10 +187,12 @@ TEST_F(VideoInfoLookup, EveryFailureIsAnExceptionOfTheLookup)
 
 TEST_F(VideoInfoLookup, VideoIdGoesIntoTheRequestEncoded)
 {
-    EXPECT_THROW(VideoInfo::Create(QStringLiteral("http://youtube.com/watch?v=a%26b%23c%20d&t=42")), HttpRequestException);
+    EXPECT_THROW(VideoInfo::Create(QStringLiteral("http://youtube.com/watch?v=a%26b%23c%20d&t=42")),
+                 HttpRequestException);
     // The service decoded one whole id: nothing of it cut the request or became a parameter of its own.
     EXPECT_TRUE(service.WaitForLog(QStringLiteral("video_id=\"a&b#c d\"")));
-    EXPECT_TRUE(service.Log().join(u'\n').contains(QStringLiteral("&video_id=a%26b%23c%20d&el=detailpage&ps=default&eurl=&gl=US&hl=en")));
+    EXPECT_TRUE(service.Log().join(u'\n').contains(
+        QStringLiteral("&video_id=a%26b%23c%20d&el=detailpage&ps=default&eurl=&gl=US&hl=en")));
 }
 
 TEST_F(VideoInfoLookup, RequestHasTheTemplateOfTheService)
@@ -225,14 +228,16 @@ TEST_F(VideoInfoLookup, ProxyThatCannotBeReachedIsNamed)
         FAIL() << "the lookup succeeded";
     } catch (const HttpRequestException& error) {
         EXPECT_EQ(QString::fromStdString(error.what()),
-                  QStringLiteral("The proxy 127.0.0.1:%1 could not be reached: Connection refused.").arg(service.Address().port()));
+                  QStringLiteral("The proxy 127.0.0.1:%1 could not be reached: Connection refused.")
+                      .arg(service.Address().port()));
     }
 }
 
 TEST_F(VideoInfoLookup, LookupOnAWorkerThreadEndsWhenTheUnansweredConnectionCloses)
 {
     // As after a cancelled wait: the worker is left alone, and must end by itself.
-    auto lookup = std::async(std::launch::async, [] { return VideoInfo::Create(PageOf(QStringLiteral("never-answers"))); });
+    auto lookup = std::async(std::launch::async,
+                             [] { return VideoInfo::Create(PageOf(QStringLiteral("never-answers"))); });
     ASSERT_TRUE(service.WaitForLog(QStringLiteral("video_id=\"never-answers\"")));
     EXPECT_EQ(lookup.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
     service.Stop();

@@ -26,21 +26,20 @@ TEST_P(VideoStreamFormatType, FollowsTheFormatCode)
 
 INSTANTIATE_TEST_SUITE_P(
     Itags, VideoStreamFormatType,
-    ::testing::Values(ItagCase{"Flash5", 5, YouTubeVideoType::Flash}, ItagCase{"Flash6", 6, YouTubeVideoType::Flash},
-                      ItagCase{"Flash34", 34, YouTubeVideoType::Flash}, ItagCase{"Flash35", 35, YouTubeVideoType::Flash},
-                      ItagCase{"Mobile13", 13, YouTubeVideoType::Mobile}, ItagCase{"Mobile17", 17, YouTubeVideoType::Mobile},
-                      ItagCase{"Mobile36", 36, YouTubeVideoType::Mobile}, ItagCase{"Mp4_18", 18, YouTubeVideoType::MP4},
-                      ItagCase{"Mp4_22", 22, YouTubeVideoType::MP4}, ItagCase{"Mp4_37", 37, YouTubeVideoType::MP4},
-                      ItagCase{"Mp4_38", 38, YouTubeVideoType::MP4}, ItagCase{"Mp4_82", 82, YouTubeVideoType::MP4},
-                      ItagCase{"Mp4_84", 84, YouTubeVideoType::MP4}, ItagCase{"WebM43", 43, YouTubeVideoType::WebM},
-                      ItagCase{"WebM45", 45, YouTubeVideoType::WebM}, ItagCase{"WebM46", 46, YouTubeVideoType::WebM},
-                      ItagCase{"UnknownBesideTheWebMCodes44", 44, YouTubeVideoType::Unknown},
-                      ItagCase{"Unknown39", 39, YouTubeVideoType::Unknown},
-                      ItagCase{"Unknown42", 42, YouTubeVideoType::Unknown},
-                      ItagCase{"Unknown83", 83, YouTubeVideoType::Unknown},
-                      ItagCase{"UnlistedZero", 0, YouTubeVideoType::Unknown},
-                      ItagCase{"UnlistedBetween", 7, YouTubeVideoType::Unknown},
-                      ItagCase{"UnlistedLargest", 255, YouTubeVideoType::Unknown}),
+    ::testing::Values(
+        ItagCase{"Flash5", 5, YouTubeVideoType::Flash}, ItagCase{"Flash6", 6, YouTubeVideoType::Flash},
+        ItagCase{"Flash34", 34, YouTubeVideoType::Flash}, ItagCase{"Flash35", 35, YouTubeVideoType::Flash},
+        ItagCase{"Mobile13", 13, YouTubeVideoType::Mobile}, ItagCase{"Mobile17", 17, YouTubeVideoType::Mobile},
+        ItagCase{"Mobile36", 36, YouTubeVideoType::Mobile}, ItagCase{"Mp4_18", 18, YouTubeVideoType::MP4},
+        ItagCase{"Mp4_22", 22, YouTubeVideoType::MP4}, ItagCase{"Mp4_37", 37, YouTubeVideoType::MP4},
+        ItagCase{"Mp4_38", 38, YouTubeVideoType::MP4}, ItagCase{"Mp4_82", 82, YouTubeVideoType::MP4},
+        ItagCase{"Mp4_84", 84, YouTubeVideoType::MP4}, ItagCase{"WebM43", 43, YouTubeVideoType::WebM},
+        ItagCase{"WebM45", 45, YouTubeVideoType::WebM}, ItagCase{"WebM46", 46, YouTubeVideoType::WebM},
+        ItagCase{"UnknownBesideTheWebMCodes44", 44, YouTubeVideoType::Unknown},
+        ItagCase{"Unknown39", 39, YouTubeVideoType::Unknown}, ItagCase{"Unknown42", 42, YouTubeVideoType::Unknown},
+        ItagCase{"Unknown83", 83, YouTubeVideoType::Unknown}, ItagCase{"UnlistedZero", 0, YouTubeVideoType::Unknown},
+        ItagCase{"UnlistedBetween", 7, YouTubeVideoType::Unknown},
+        ItagCase{"UnlistedLargest", 255, YouTubeVideoType::Unknown}),
     [](const ::testing::TestParamInfo<ItagCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST(VideoStreamFormat, SettingTheFormatCodeDerivesTheTypeAgain)

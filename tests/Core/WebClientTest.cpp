@@ -221,7 +221,8 @@ TEST_F(WebClientTransfer, ProxyThatCannotBeReachedIsNamed)
 
     ASSERT_TRUE(recorder.completions.at(0).Error().has_value());
     EXPECT_EQ(QString::fromStdString(recorder.completions[0].Error()->what()),
-              QStringLiteral("The proxy 127.0.0.1:%1 could not be reached: Connection refused.").arg(service.Address().port()));
+              QStringLiteral("The proxy 127.0.0.1:%1 could not be reached: Connection refused.")
+                  .arg(service.Address().port()));
 }
 
 TEST_F(WebClientTransfer, CancelWithoutTransferDoesNothing)
@@ -238,8 +239,8 @@ TEST_F(WebClientTransfer, TargetThatCannotBeCreatedThrowsAndStartsNothing)
         client.DownloadFileAsync(StreamAddress(), target);
         FAIL() << "the transfer started";
     } catch (const TransferException& error) {
-        EXPECT_TRUE(QString::fromStdString(error.what()).startsWith(
-            QStringLiteral("The file \"%1\" cannot be created: ").arg(target)))
+        EXPECT_TRUE(QString::fromStdString(error.what())
+                        .startsWith(QStringLiteral("The file \"%1\" cannot be created: ").arg(target)))
             << error.what();
         EXPECT_EQ(error.FileName(), target);
     }
@@ -430,7 +431,8 @@ TEST_F(WebClientTransfer, MemoryStaysBoundedWhileTheReceivingThreadIsBusy)
         during = ResidentKibibytes();
         client.CancelAsync();
     };
-    client.DownloadFileAsync(VideoServiceProcess::StreamAddress(QStringLiteral("stream=pattern&size=%1").arg(StreamSize)),
+    client.DownloadFileAsync(VideoServiceProcess::StreamAddress(
+                                 QStringLiteral("stream=pattern&size=%1").arg(StreamSize)),
                              Target());
     ASSERT_TRUE(recorder.WaitForCompletion(60'000));
     EXPECT_TRUE(recorder.completions[0].Cancelled());

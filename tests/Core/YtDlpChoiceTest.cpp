@@ -67,7 +67,8 @@ TEST_P(YtDlpChoiceOffers, OffersBestFirstWithTheirPreselection)
 
     ASSERT_EQ(choice.Offers().size(), row.offers.size());
     for (std::size_t index = 0; index < row.offers.size(); ++index)
-        EXPECT_TRUE(row.offers[index] == choice.Offers()[index]) << "entry " << index << ": " << Printed(choice.Offers()[index]);
+        EXPECT_TRUE(row.offers[index] == choice.Offers()[index])
+            << "entry " << index << ": " << Printed(choice.Offers()[index]);
     EXPECT_EQ(choice.PreselectedIndex(), row.preselected);
 }
 
@@ -76,7 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Progressive and HLS formats, and each height's best video-only format with the best
         // audio (Opus, the last one yt-dlp lists), so MKV; DRM and rtmp formats never appear.
-        ChoiceRow{"ServiceVideoWithFfmpeg", "service-formats.json", false, true,
+        ChoiceRow{"ServiceVideoWithFfmpeg",
+                  "service-formats.json",
+                  false,
+                  true,
                   {{"248+251", "mkv", "MKV 1080p, VP9 and Opus", false},
                    {"298+251", "mkv", "MKV 720p60, H.264 and Opus", false},
                    {"95", "mp4", "MP4 720p, H.264 and AAC", false},
@@ -84,12 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {"243+251", "mkv", "MKV 360p, VP9 and Opus", false},
                    {"160+251", "mkv", "MKV 144p, H.264 and Opus", false}},
                   0},
-        ChoiceRow{"ServiceVideoWithoutFfmpeg", "service-formats.json", false, false,
+        ChoiceRow{"ServiceVideoWithoutFfmpeg",
+                  "service-formats.json",
+                  false,
+                  false,
                   {{"95", "mp4", "MP4 720p, H.264 and AAC", false}, {"18", "mp4", "MP4 360p, H.264 and AAC", false}},
                   0},
         // Audio-only formats as they come; "251" and "251-drc" read alike, so their ids tell them
         // apart; the best AAC is preselected although Opus formats come first.
-        ChoiceRow{"ServiceAudio", "service-formats.json", true, true,
+        ChoiceRow{"ServiceAudio",
+                  "service-formats.json",
+                  true,
+                  true,
                   {{"251", "webm", "WebM audio, Opus 135 kbit/s [251]", false},
                    {"251-drc", "webm", "WebM audio, Opus 135 kbit/s [251-drc]", false},
                    {"140", "m4a", "M4A audio, AAC 129 kbit/s", false},
@@ -97,31 +107,53 @@ INSTANTIATE_TEST_SUITE_P(
                    {"139", "m4a", "M4A audio, AAC 49 kbit/s", false}},
                   2},
         // H.264 with AAC merges into MP4; the best 1080p is the VP9 one, listed last.
-        ChoiceRow{"DashOnlyVideoWithFfmpeg", "service-dash-only.json", false, true,
+        ChoiceRow{"DashOnlyVideoWithFfmpeg",
+                  "service-dash-only.json",
+                  false,
+                  true,
                   {{"248+140", "mkv", "MKV 1080p, VP9 and AAC", false},
                    {"136+140", "mp4", "MP4 720p, H.264 and AAC", false}},
                   0},
-        ChoiceRow{"DashOnlyAudio", "service-dash-only.json", true, false,
-                  {{"140", "m4a", "M4A audio, AAC 129 kbit/s", false}}, 0},
+        ChoiceRow{"DashOnlyAudio",
+                  "service-dash-only.json",
+                  true,
+                  false,
+                  {{"140", "m4a", "M4A audio, AAC 129 kbit/s", false}},
+                  0},
         // FLV formats give their audio through our extractor, as MP3 or AAC by their codec.
-        ChoiceRow{"FlvAudio", "service-flv.json", true, true,
+        ChoiceRow{"FlvAudio",
+                  "service-flv.json",
+                  true,
+                  true,
                   {{"34", "aac", "AAC audio of the FLV 360p video, 128 kbit/s", true},
                    {"5", "mp3", "MP3 audio of the FLV 240p video, 64 kbit/s", true}},
                   0},
-        ChoiceRow{"FlvVideo", "service-flv.json", false, true,
+        ChoiceRow{"FlvVideo",
+                  "service-flv.json",
+                  false,
+                  true,
                   {{"18", "mp4", "MP4 360p, H.264 and AAC", false},
                    {"34", "flv", "FLV 360p, H.264 and AAC", false},
                    {"5", "flv", "FLV 240p, H.263 and MP3", false}},
                   0},
         // Recorded from Debian's yt-dlp: direct files whose tracks its generic extractor does not know.
         ChoiceRow{"RecordedFlvVideo", "generic-flv.json", false, true, {{"x-flv", "flv", "FLV video", false}}, 0},
-        ChoiceRow{"RecordedFlvAudio", "generic-flv.json", true, true,
-                  {{"x-flv", "mp3", "Audio of the FLV video", true}}, 0},
+        ChoiceRow{
+            "RecordedFlvAudio", "generic-flv.json", true, true, {{"x-flv", "mp3", "Audio of the FLV video", true}}, 0},
         ChoiceRow{"RecordedMp4Video", "generic-mp4.json", false, false, {{"mp4", "mp4", "MP4 video", false}}, 0},
         ChoiceRow{"RecordedM4aAudio", "generic-m4a.json", true, false, {{"fmp4", "m4a", "M4A audio", false}}, 0},
-        ChoiceRow{"RecordedDashVideo", "generic-dash.json", false, true,
-                  {{"0+1", "mp4", "MP4 144p, H.264 and AAC", false}}, 0},
-        ChoiceRow{"RecordedDashAudio", "generic-dash.json", true, false, {{"1", "m4a", "M4A audio, AAC 65 kbit/s", false}}, 0}),
+        ChoiceRow{"RecordedDashVideo",
+                  "generic-dash.json",
+                  false,
+                  true,
+                  {{"0+1", "mp4", "MP4 144p, H.264 and AAC", false}},
+                  0},
+        ChoiceRow{"RecordedDashAudio",
+                  "generic-dash.json",
+                  true,
+                  false,
+                  {{"1", "m4a", "M4A audio, AAC 65 kbit/s", false}},
+                  0}),
     [](const ::testing::TestParamInfo<ChoiceRow>& paramInfo) { return std::string(paramInfo.param.name); });
 
 struct NothingRow {
@@ -158,26 +190,38 @@ TEST_P(YtDlpChoiceNothing, SaysSoAndListsWhatTheVideoHad)
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, YtDlpChoiceNothing,
     ::testing::Values(
-        NothingRow{"DrmAndLocalFilesOnly", "service-drm-only.json", false, true,
+        NothingRow{"DrmAndLocalFilesOnly",
+                   "service-drm-only.json",
+                   false,
+                   true,
                    {"no video", "drm-720: MP4 720p, H.264 and AAC, protected by DRM",
                     "drm-a: M4A audio, AAC 128 kbit/s, protected by DRM",
                     "dash-file: MP4 720p, H.264 and AAC, not at a web address"},
                    {"sb0", "ffmpeg"}},
         NothingRow{"DrmAudio", "service-drm-only.json", true, true, {"no audio", "drm-a: M4A audio"}, {}},
         // Separate picture and sound without ffmpeg: the way out is to install it.
-        NothingRow{"DashOnlyWithoutFfmpeg", "service-dash-only.json", false, false,
-                   {"install ffmpeg", "137: MP4 1080p, H.264, no sound", "140: M4A audio, AAC 129 kbit/s"}, {}},
+        NothingRow{"DashOnlyWithoutFfmpeg",
+                   "service-dash-only.json",
+                   false,
+                   false,
+                   {"install ffmpeg", "137: MP4 1080p, H.264, no sound", "140: M4A audio, AAC 129 kbit/s"},
+                   {}},
         NothingRow{"RecordedMp4Audio", "generic-mp4.json", true, true, {"no audio", "mp4: MP4 video"}, {"ffmpeg"}},
         NothingRow{"RecordedM4aVideo", "generic-m4a.json", false, true, {"no video", "fmp4: M4A audio"}, {}},
-        NothingRow{"RecordedDashWithoutFfmpeg", "generic-dash.json", false, false,
-                   {"install ffmpeg", "0: MP4 144p, H.264, no sound", "1: M4A audio, AAC"}, {}}),
+        NothingRow{"RecordedDashWithoutFfmpeg",
+                   "generic-dash.json",
+                   false,
+                   false,
+                   {"install ffmpeg", "0: MP4 144p, H.264, no sound", "1: M4A audio, AAC"},
+                   {}}),
     [](const ::testing::TestParamInfo<NothingRow>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(YtDlpChoice, TheFilterHasOneEntryPerOfferInTheirOrder)
 {
     const YtDlpChoice choice(Fixture("service-dash-only.json"), false, true);
 
-    EXPECT_EQ(choice.Filter(), QStringLiteral("MKV 1080p, VP9 and AAC (*.mkv)|*.mkv|MP4 720p, H.264 and AAC (*.mp4)|*.mp4"));
+    EXPECT_EQ(choice.Filter(),
+              QStringLiteral("MKV 1080p, VP9 and AAC (*.mkv)|*.mkv|MP4 720p, H.264 and AAC (*.mp4)|*.mp4"));
 }
 
 TEST(YtDlpChoice, FilterEntriesCarryNoSeparatorFromTheAnswer)

@@ -57,8 +57,8 @@ protected:
 
     TemporaryFolder root;
     FakeYtDlp fake;
-    std::unique_ptr<YtDlpDownloadClient> client =
-        std::make_unique<YtDlpDownloadClient>(FakeYtDlp::Fresh(), std::nullopt);
+    std::unique_ptr<YtDlpDownloadClient> client = std::make_unique<YtDlpDownloadClient>(FakeYtDlp::Fresh(),
+                                                                                        std::nullopt);
     TransferRecorder recorder{*client};
 };
 
@@ -112,7 +112,8 @@ TEST_F(YtDlpDownload, FailuresComeAsTheCompletionsErrorAndLeaveOnlyTheEmptyFile)
         {"no-file", "The file that yt-dlp downloaded is not there.", {QStringLiteral("video.mp4")}},
         {"no-path", "yt-dlp finished without naming the file it downloaded.", {QStringLiteral("video.mp4")}},
         // A path from the child's output that lies outside yt-dlp's folder is never moved.
-        {"outside", "The file that yt-dlp downloaded is not there.",
+        {"outside",
+         "The file that yt-dlp downloaded is not there.",
          {QStringLiteral("elsewhere.mp4"), QStringLiteral("video.mp4")}},
     };
     for (const auto& row : rows) {
@@ -141,7 +142,9 @@ TEST_F(YtDlpDownload, AStaleYtDlpAddsTheAdviceToUpdate)
 
     ASSERT_TRUE(staleRecorder.completions[0].Error().has_value());
     const std::string message = staleRecorder.completions[0].Error()->what();
-    EXPECT_EQ(message.rfind("yt-dlp: unable to download video data: HTTP Error 403: Forbidden\nyt-dlp 2023.03.04 is ", 0), 0u)
+    EXPECT_EQ(message.rfind("yt-dlp: unable to download video data: HTTP Error 403: Forbidden\nyt-dlp 2023.03.04 is ",
+                            0),
+              0u)
         << message;
 }
 
@@ -183,7 +186,8 @@ TEST_F(YtDlpDownload, DestroyingTheClientMidwayEndsEveryProcessAndRemovesItsFile
 
 TEST_F(YtDlpDownload, WhatCannotStartThrowsAndStartsNothing)
 {
-    EXPECT_THROW(client->DownloadFileAsync(Video("progress"), Progressive, Folder() + QStringLiteral("/no/such/file.mp4")),
+    EXPECT_THROW(client->DownloadFileAsync(Video("progress"), Progressive,
+                                           Folder() + QStringLiteral("/no/such/file.mp4")),
                  TransferException);
     YtDlpDownloadClient missing(YtDlpExecutable(QStringLiteral("/nonexistent/yt-dlp"), QString()), std::nullopt);
     EXPECT_THROW(missing.DownloadFileAsync(Video("progress"), Progressive, Target()), TransferException);

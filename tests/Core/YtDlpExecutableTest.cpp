@@ -90,14 +90,10 @@ TEST(YtDlpExecutable, AgeInDaysAndTheAdviceToUpdateAfterNinetyDays)
         std::optional<qint64> age;
         bool advice;
     } rows[] = {
-        {"2023.03.04", 90, false},
-        {"2023.03.03", 91, true},
-        {"2023.03.03.120000", 91, true},
-        {"2023.06.02", 0, false},
-        {"2024.01.01", -213, false},
-        {"", std::nullopt, false},
-        {"nightly", std::nullopt, false},
-        {"2023.13.01", std::nullopt, false},
+        {"2023.03.04", 90, false},        {"2023.03.03", 91, true},
+        {"2023.03.03.120000", 91, true},  {"2023.06.02", 0, false},
+        {"2024.01.01", -213, false},      {"", std::nullopt, false},
+        {"nightly", std::nullopt, false}, {"2023.13.01", std::nullopt, false},
     };
     for (const auto& row : rows) {
         const YtDlpExecutable executable(QStringLiteral("/usr/bin/yt-dlp"), QLatin1String(row.version));

@@ -71,8 +71,9 @@ TEST(YtDlpProcess, AChildLeftBehindByAFinishedRunIsEnded)
     YtDlpProcess process;
     QSignalSpy finished(&process, &YtDlpProcess::Finished);
     // The fake starts a child, then dies from SIGKILL without taking it along.
-    process.Start(FakeYtDlp::Program(), {QStringLiteral("--load-info-json"), QStringLiteral(TEST_DATA_DIR "/ytdlp/dies.json"),
-                                         QStringLiteral("-o"), QStringLiteral("/nonexistent/%(ext)s")});
+    process.Start(FakeYtDlp::Program(),
+                  {QStringLiteral("--load-info-json"), QStringLiteral(TEST_DATA_DIR "/ytdlp/dies.json"),
+                   QStringLiteral("-o"), QStringLiteral("/nonexistent/%(ext)s")});
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 20'000));
     EXPECT_FALSE(process.ExitedNormally());

@@ -18,7 +18,8 @@ TEST(YtDlpProxy, TheProgramsProxyInTheFormOfYtDlpsOption)
         const char* argument;
     } rows[] = {
         {QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), 3128), "http://127.0.0.1:3128"},
-        {QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("proxy.example"), 1080), "socks5://proxy.example:1080"},
+        {QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("proxy.example"), 1080),
+         "socks5://proxy.example:1080"},
         {QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("::1"), 8080), "http://[::1]:8080"},
         // A password on a command line is there for every user of the machine to read.
         {QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("proxy.example"), 3128, QStringLiteral("user"),

@@ -47,7 +47,8 @@ protected:
         ASSERT_TRUE(ytDlp.has_value()) << "yt-dlp is not on PATH; ./test installs it (Debian package yt-dlp).";
         ASSERT_TRUE(ChildProcess::FindOnPath("ffmpeg").has_value()) << "./test installs ffmpeg.";
         for (const char* name : {"mp3-cbr.flv", "video.mp4"})
-            std::filesystem::copy_file(VideoServiceProcess::StreamFile(QLatin1String(name)).toStdString(), www.File(name));
+            std::filesystem::copy_file(VideoServiceProcess::StreamFile(QLatin1String(name)).toStdString(),
+                                       www.File(name));
         Ffmpeg({"-i", www.File("video.mp4"), "-vn", "-c:a", "copy", www.File("audio.m4a")});
         Ffmpeg({"-i", www.File("video.mp4"), "-an", "-c:v", "copy", www.File("picture.mp4")});
         Ffmpeg({"-i", www.File("video.mp4"), "-map", "0:v", "-map", "0:a", "-c", "copy", "-f", "dash",
@@ -150,13 +151,21 @@ YtDlpVideo SeparatePictureAndSound(const QString& picture, const QString& sound)
                             "video_ext", "audio_ext", "direct"})
         answer.remove(QLatin1String(key));
     using L1 = QLatin1String;
-    answer[QStringLiteral("formats")] = QJsonArray{
-        QJsonObject{{L1("format_id"), L1("140")}, {L1("url"), sound}, {L1("ext"), L1("m4a")},
-                    {L1("protocol"), L1("http")}, {L1("vcodec"), L1("none")}, {L1("acodec"), L1("mp4a.40.2")},
-                    {L1("abr"), 64}},
-        QJsonObject{{L1("format_id"), L1("134")}, {L1("url"), picture}, {L1("ext"), L1("mp4")},
-                    {L1("protocol"), L1("http")}, {L1("vcodec"), L1("avc1.42c00d")}, {L1("acodec"), L1("none")},
-                    {L1("height"), 144}, {L1("width"), 176}}};
+    answer[QStringLiteral("formats")] = QJsonArray{QJsonObject{{L1("format_id"), L1("140")},
+                                                               {L1("url"), sound},
+                                                               {L1("ext"), L1("m4a")},
+                                                               {L1("protocol"), L1("http")},
+                                                               {L1("vcodec"), L1("none")},
+                                                               {L1("acodec"), L1("mp4a.40.2")},
+                                                               {L1("abr"), 64}},
+                                                   QJsonObject{{L1("format_id"), L1("134")},
+                                                               {L1("url"), picture},
+                                                               {L1("ext"), L1("mp4")},
+                                                               {L1("protocol"), L1("http")},
+                                                               {L1("vcodec"), L1("avc1.42c00d")},
+                                                               {L1("acodec"), L1("none")},
+                                                               {L1("height"), 144},
+                                                               {L1("width"), 176}}};
     return YtDlpVideo::FromJson(QJsonDocument(answer).toJson());
 }
 

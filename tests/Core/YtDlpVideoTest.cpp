@@ -104,7 +104,8 @@ TEST(YtDlpFormat, AnyDrmMarkButFalseCountsAsProtected)
     } rows[] = {{"true", true}, {"\"maybe\"", true}, {"false", false}, {"null", false}, {"\"\"", false}};
     for (const auto& row : rows) {
         const QByteArray json = QByteArrayLiteral(R"({"formats": [{"format_id": "1", "url": "https://a.example/v",
-            "vcodec": "avc1", "acodec": "mp4a.40.2", "has_drm": )") + row.value + "}]}";
+            "vcodec": "avc1", "acodec": "mp4a.40.2", "has_drm": )")
+                                + row.value + "}]}";
         EXPECT_EQ(YtDlpVideo::FromJson(json).Formats().at(0).HasDrm, row.protectedByDrm) << row.value;
     }
 }

@@ -47,7 +47,8 @@ TEST(ApplicationLeftover, DISABLED_FolderWhereTheSettingsFileGoes)
 TEST(ApplicationLeftover, DISABLED_ZTheNextTestFindsItAsItWas)
 {
     QEventLoop loop;
-    QMetaObject::invokeMethod(&loop, [&loop] { loop.exit(3); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &loop, [&loop] { loop.exit(3); }, Qt::QueuedConnection);
     EXPECT_EQ(loop.exec(), 3);
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("VideoDownload"));
     QSettings settings(QCoreApplication::applicationName(), QCoreApplication::applicationName());
@@ -88,15 +89,13 @@ TEST_P(ApplicationStateCheckTest, FailsTheTestThatLeavesItAndPutsItBack)
         << output.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Leftovers, ApplicationStateCheckTest,
-                         ::testing::Values(LeftoverCase{"QuitPending", "a quit was left to be delivered"},
-                                           LeftoverCase{"NameChanged", "the application's name was left changed"},
-                                           LeftoverCase{"WorkingFolderChanged", "the working folder was left changed"},
-                                           LeftoverCase{"SettingStored", nullptr},
-                                           LeftoverCase{"FolderWhereTheSettingsFileGoes",
-                                                        "folders left where settings files go"}),
-                         [](const ::testing::TestParamInfo<LeftoverCase>& paramInfo) {
-                             return std::string(paramInfo.param.test);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Leftovers, ApplicationStateCheckTest,
+    ::testing::Values(LeftoverCase{"QuitPending", "a quit was left to be delivered"},
+                      LeftoverCase{"NameChanged", "the application's name was left changed"},
+                      LeftoverCase{"WorkingFolderChanged", "the working folder was left changed"},
+                      LeftoverCase{"SettingStored", nullptr},
+                      LeftoverCase{"FolderWhereTheSettingsFileGoes", "folders left where settings files go"}),
+    [](const ::testing::TestParamInfo<LeftoverCase>& paramInfo) { return std::string(paramInfo.param.test); });
 
 } // namespace

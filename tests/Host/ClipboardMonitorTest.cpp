@@ -30,12 +30,12 @@ TEST(ClipboardMonitor, EachChangeReachesTheHandlerWithTheNewContentOnTheUserInte
 {
     QStringList seen;
     const auto uiThread = std::this_thread::get_id();
-    const QMetaObject::Connection connection = QObject::connect(
-        &ClipboardMonitor::Instance(), &ClipboardMonitor::ClipboardChanged,
-        [&seen, uiThread](const ClipboardChangedEventArgs& e) {
-            EXPECT_EQ(std::this_thread::get_id(), uiThread);
-            seen.push_back(e.Text());
-        });
+    const QMetaObject::Connection connection = QObject::connect(&ClipboardMonitor::Instance(),
+                                                                &ClipboardMonitor::ClipboardChanged,
+                                                                [&seen, uiThread](const ClipboardChangedEventArgs& e) {
+                                                                    EXPECT_EQ(std::this_thread::get_id(), uiThread);
+                                                                    seen.push_back(e.Text());
+                                                                });
     QClipboard* clipboard = QGuiApplication::clipboard();
 
     clipboard->setText(QStringLiteral("http://www.youtube.com/watch?v=abcdefghijk"));

@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         OwnedDialog{"MessageBox",
                     [](QWidget* owner) {
                         Platform::MessageBox::Show(QStringLiteral("Download failed."), QStringLiteral("VideoDownload"),
-                                                   Platform::MessageBoxButtons::OK, Platform::MessageBoxIcon::Error, owner);
+                                                   Platform::MessageBoxButtons::OK, Platform::MessageBoxIcon::Error,
+                                                   owner);
                         return true;
                     },
                     [](QWidget* dialog) { Press(dialog, QMessageBox::Ok); }},
@@ -111,7 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     [](QWidget* dialog) { Press(dialog, QMessageBox::Ok); }},
         OwnedDialog{"Confirm",
-                    [](QWidget* owner) { return AppFramework::MessageService::Confirm(QStringLiteral("Close anyway?"), owner); },
+                    [](QWidget* owner) {
+                        return AppFramework::MessageService::Confirm(QStringLiteral("Close anyway?"), owner);
+                    },
                     [](QWidget* dialog) { Press(dialog, QMessageBox::Yes); }},
         OwnedDialog{"Wait",
                     [](QWidget* owner) {

@@ -136,7 +136,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [] {
                      const auto connection = QObject::connect(&ClipboardMonitor::Instance(),
                                                               &ClipboardMonitor::ClipboardChanged,
-                                                              [](const ClipboardChangedEventArgs&) { throw UnknownFailure(); });
+                                                              [](const ClipboardChangedEventArgs&) {
+                                                                  throw UnknownFailure();
+                                                              });
                      QGuiApplication::clipboard()->setText(QStringLiteral("http://youtu.be/abc"));
                      QObject::disconnect(connection);
                  },

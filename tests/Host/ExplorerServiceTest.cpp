@@ -73,10 +73,7 @@ protected:
         ASSERT_TRUE(service.registerObject(fileManagerPath, fileManager.get(), QDBusConnection::ExportAllSlots));
     }
 
-    void ExpectFolderOpened()
-    {
-        EXPECT_EQ(opened.Opened(), QStringList{root.path()});
-    }
+    void ExpectFolderOpened() { EXPECT_EQ(opened.Opened(), QStringList{root.path()}); }
 
     // What the service reports, which may come only once the desktop's opener has exited.
     static std::optional<bool> Reveal(const QString& path, const std::optional<QDBusConnection>& bus = std::nullopt)
@@ -148,9 +145,9 @@ TEST_F(ExplorerServiceTest, MissingFileOpensItsFolderWithoutAsking)
 
 TEST_F(ExplorerServiceTest, DisconnectedBusOpensTheFolder)
 {
-    const QDBusConnection client =
-        QDBusConnection::connectToBus(QStringLiteral("unix:path=") + root.filePath(QStringLiteral("no-bus")),
-                                      clientConnectionName);
+    const QDBusConnection client = QDBusConnection::connectToBus(QStringLiteral("unix:path=")
+                                                                     + root.filePath(QStringLiteral("no-bus")),
+                                                                 clientConnectionName);
     ASSERT_FALSE(client.isConnected());
 
     EXPECT_EQ(Reveal(file, client), true);
@@ -162,8 +159,8 @@ TEST_F(ExplorerServiceTest, DisconnectedBusOpensTheFolder)
 TEST_F(ExplorerServiceTest, NoSessionBusOpensTheFolder)
 {
     const char variable[] = "DBUS_SESSION_BUS_ADDRESS";
-    const std::optional<QByteArray> saved =
-        qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt;
+    const std::optional<QByteArray> saved = qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable))
+                                                                                : std::nullopt;
     qputenv(variable, (QStringLiteral("unix:path=") + root.filePath(QStringLiteral("no-bus"))).toUtf8());
 
     EXPECT_EQ(Reveal(file), true);

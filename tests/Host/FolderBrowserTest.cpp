@@ -79,34 +79,35 @@ TEST_P(FolderBrowserAnswer, ComesFromTheRealDialog)
 
 INSTANTIATE_TEST_SUITE_P(
     FolderBrowser, FolderBrowserAnswer,
-    ::testing::Values(
-        Answer{"AcceptTyped",
-               [](QFileDialog* dialog, const QString& typed) {
-                   auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                   ASSERT_NE(edit, nullptr);
-                   edit->setText(typed);
-                   Accept(dialog);
-               },
-               true, true},
-        Answer{"AcceptUnchanged", [](QFileDialog* dialog, const QString&) { Accept(dialog); }, true, false},
-        Answer{"Cancel",
-               [](QFileDialog* dialog, const QString& typed) {
-                   dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
-                   QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
-               },
-               false, false},
-        Answer{"WindowClosed",
-               [](QFileDialog* dialog, const QString&) {
-                   QMetaObject::invokeMethod(dialog, &QWidget::close, Qt::QueuedConnection);
-               },
-               false, false}),
+    ::testing::Values(Answer{"AcceptTyped",
+                             [](QFileDialog* dialog, const QString& typed) {
+                                 auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                                 ASSERT_NE(edit, nullptr);
+                                 edit->setText(typed);
+                                 Accept(dialog);
+                             },
+                             true, true},
+                      Answer{"AcceptUnchanged", [](QFileDialog* dialog, const QString&) { Accept(dialog); }, true,
+                             false},
+                      Answer{"Cancel",
+                             [](QFileDialog* dialog, const QString& typed) {
+                                 dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(typed);
+                                 QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                             },
+                             false, false},
+                      Answer{"WindowClosed",
+                             [](QFileDialog* dialog, const QString&) {
+                                 QMetaObject::invokeMethod(dialog, &QWidget::close, Qt::QueuedConnection);
+                             },
+                             false, false}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(FolderBrowserTest, ADisposedBrowserShowsNothingAndGivesNoAnswer)
 {
     auto browser = DialogService::CreateFolderBrowser(&viewModel);
     browser->Dispose();
-    ModalDialogDriver unexpected([](QWidget* modal) { QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection); });
+    ModalDialogDriver unexpected(
+        [](QWidget* modal) { QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection); });
 
     EXPECT_EQ(browser->ShowDialog(&viewModel), std::nullopt);
     EXPECT_FALSE(unexpected.Found());

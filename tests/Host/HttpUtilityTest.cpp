@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"ShortEscapeKept", QStringLiteral("%4"), QStringLiteral("%4")},
         DecodeCase{"NonHexEscapeKept", QStringLiteral("%zz%4g"), QStringLiteral("%zz%4g")},
         DecodeCase{"PercentBeforeValidEscape", QStringLiteral("%%41"), QStringLiteral("%A")},
-        DecodeCase{"InvalidUtf8Replaced", QStringLiteral("a%FFb"), QStringLiteral("a") + replacement + QStringLiteral("b")},
+        DecodeCase{"InvalidUtf8Replaced", QStringLiteral("a%FFb"),
+                   QStringLiteral("a") + replacement + QStringLiteral("b")},
         DecodeCase{"TruncatedUtf8Replaced", QStringLiteral("%C3"), replacement},
         DecodeCase{"DecodedOnceOnly", QStringLiteral("%2541"), QStringLiteral("%41")},
         DecodeCase{"Empty", QString(), QString()}),
@@ -76,18 +77,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LookupCase{"Plain", QStringLiteral("v=abc&t=1"), QStringLiteral("v"), QStringLiteral("abc")},
         LookupCase{"LeadingQuestionMarkSkipped", QStringLiteral("?v=abc"), QStringLiteral("v"), QStringLiteral("abc")},
-        LookupCase{"OnlyOneQuestionMarkSkipped", QStringLiteral("??v=abc"), QStringLiteral("?v"), QStringLiteral("abc")},
+        LookupCase{"OnlyOneQuestionMarkSkipped", QStringLiteral("??v=abc"), QStringLiteral("?v"),
+                   QStringLiteral("abc")},
         LookupCase{"SplitAtFirstEquals", QStringLiteral("sig=a=b==c"), QStringLiteral("sig"), QStringLiteral("a=b==c")},
-        LookupCase{"EscapedAmpersandStaysInValue", QStringLiteral("u=a%26b%3Dc&n=2"), QStringLiteral("u"), QStringLiteral("a&b=c")},
-        LookupCase{"ValueDecoded", QStringLiteral("title=Caf%C3%A9+tour"), QStringLiteral("title"), QStringLiteral("Caf\u00e9 tour")},
+        LookupCase{"EscapedAmpersandStaysInValue", QStringLiteral("u=a%26b%3Dc&n=2"), QStringLiteral("u"),
+                   QStringLiteral("a&b=c")},
+        LookupCase{"ValueDecoded", QStringLiteral("title=Caf%C3%A9+tour"), QStringLiteral("title"),
+                   QStringLiteral("Caf\u00e9 tour")},
         LookupCase{"NameDecoded", QStringLiteral("video+id=1&%C3%A9=2"), QStringLiteral("\u00e9"), QStringLiteral("2")},
-        LookupCase{"RepeatedNameYieldsFirst", QStringLiteral("v=first&v=second"), QStringLiteral("v"), QStringLiteral("first")},
+        LookupCase{"RepeatedNameYieldsFirst", QStringLiteral("v=first&v=second"), QStringLiteral("v"),
+                   QStringLiteral("first")},
         LookupCase{"AbsentNameIsNone", QStringLiteral("v=abc"), QStringLiteral("t"), std::nullopt},
         LookupCase{"NamesAreCaseSensitive", QStringLiteral("V=upper"), QStringLiteral("v"), std::nullopt},
         LookupCase{"PairWithoutEqualsHasEmptyValue", QStringLiteral("a=1&flag&b=2"), QStringLiteral("flag"), QString()},
         LookupCase{"EmptyValueIsNotNone", QStringLiteral("eurl=&gl=US"), QStringLiteral("eurl"), QString()},
         LookupCase{"EmptyPairsSkipped", QStringLiteral("&&a=1&&&b=2&"), QStringLiteral("b"), QStringLiteral("2")},
-        LookupCase{"MalformedEscapeInValueKept", QStringLiteral("p=50%&q=%zz"), QStringLiteral("p"), QStringLiteral("50%")}),
+        LookupCase{"MalformedEscapeInValueKept", QStringLiteral("p=50%&q=%zz"), QStringLiteral("p"),
+                   QStringLiteral("50%")}),
     [](const ::testing::TestParamInfo<LookupCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(ParseQuery, KeepsPairsInOrderAndSkipsEmptyOnes)
@@ -96,10 +102,8 @@ TEST(ParseQuery, KeepsPairsInOrderAndSkipsEmptyOnes)
 
     ASSERT_EQ(fields.Count(), 5);
     const std::pair<QString, QString> expected[] = {
-        {QStringLiteral("b"), QStringLiteral("2")},
-        {QStringLiteral("a"), QStringLiteral("1")},
-        {QStringLiteral("flag"), QString()},
-        {QStringLiteral("a"), QStringLiteral("3")},
+        {QStringLiteral("b"), QStringLiteral("2")}, {QStringLiteral("a"), QStringLiteral("1")},
+        {QStringLiteral("flag"), QString()},        {QStringLiteral("a"), QStringLiteral("3")},
         {QString(), QStringLiteral("x")},
     };
     int index = 0;

@@ -72,12 +72,11 @@ TEST_P(MessageBoxTest, ShowsModallyOverTheActiveWindowUntilOkIsPressed)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Icons, MessageBoxTest,
-                         ::testing::Values(IconCase{"Error", MessageBoxIcon::Error, QMessageBox::Critical},
-                                           IconCase{"Information", MessageBoxIcon::Information, QMessageBox::Information},
-                                           IconCase{"None", MessageBoxIcon::None, QMessageBox::NoIcon}),
-                         [](const ::testing::TestParamInfo<IconCase>& paramInfo) {
-                             return std::string(paramInfo.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Icons, MessageBoxTest,
+    ::testing::Values(IconCase{"Error", MessageBoxIcon::Error, QMessageBox::Critical},
+                      IconCase{"Information", MessageBoxIcon::Information, QMessageBox::Information},
+                      IconCase{"None", MessageBoxIcon::None, QMessageBox::NoIcon}),
+    [](const ::testing::TestParamInfo<IconCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace

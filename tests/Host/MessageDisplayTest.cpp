@@ -59,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { MessageDisplay::ShowMessage(QStringLiteral("<b>This video is private.</b><br>")); },
                     QStringLiteral("<b>This video is private.</b><br>"), QStringLiteral("VideoDownload"),
                     QMessageBox::Information},
-        DisplayCase{"UnknownError",
-                    [] { MessageDisplay::ShowError(std::make_exception_ptr(42)); },
+        DisplayCase{"UnknownError", [] { MessageDisplay::ShowError(std::make_exception_ptr(42)); },
                     QStringLiteral("An unknown error occurred. The last action may not have been completed."),
                     QStringLiteral("VideoDownload"), QMessageBox::Critical},
         DisplayCase{"ErrorFromAPointer",
@@ -72,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { MessageDisplay::ShowMessage(QStringLiteral("Not a video page."), QString()); },
                     QStringLiteral("Not a video page."), QStringLiteral("VideoDownload"), QMessageBox::Information},
         DisplayCase{"Error",
-                    [] { MessageDisplay::ShowError(std::runtime_error("The video \xC2\xBB" "Caf\xC3\xA9\xC2\xAB has no stream.")); },
+                    [] {
+                        MessageDisplay::ShowError(std::runtime_error("The video \xC2\xBB"
+                                                                     "Caf\xC3\xA9\xC2\xAB has no stream."));
+                    },
                     QStringLiteral("The video »Café« has no stream."), QStringLiteral("VideoDownload"),
                     QMessageBox::Critical}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });

@@ -69,30 +69,28 @@ TEST_P(Confirm, AnswersThroughTheRealBox)
 
 INSTANTIATE_TEST_SUITE_P(
     MessageService, Confirm,
-    ::testing::Values(ConfirmCase{"Yes", [](QMessageBox* box) { Press(box, QMessageBox::Yes); }, true},
-                      ConfirmCase{"No", [](QMessageBox* box) { Press(box, QMessageBox::No); }, false},
-                      ConfirmCase{"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, false},
-                      // A question whose yes is costly is never answered yes by a stray key.
-                      ConfirmCase{"Enter", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, false},
-                      ConfirmCase{"EnterOnTheKeypad",
-                                  [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier); },
-                                  false},
-                      ConfirmCase{"SpaceOnTheFocusedButton",
-                                  [](QMessageBox* box) {
-                                      QWidget* focused = box->focusWidget();
-                                      if (!focused) {
-                                          ADD_FAILURE() << "no button of the box has the focus";
-                                          QMetaObject::invokeMethod(box, &QWidget::close, Qt::QueuedConnection);
-                                          return;
-                                      }
-                                      QTest::keyClick(focused, Qt::Key_Space);
-                                  },
-                                  false},
-                      ConfirmCase{"WindowClosed",
-                                  [](QMessageBox* box) {
-                                      QMetaObject::invokeMethod(box, &QWidget::close, Qt::QueuedConnection);
-                                  },
-                                  false}),
+    ::testing::Values(
+        ConfirmCase{"Yes", [](QMessageBox* box) { Press(box, QMessageBox::Yes); }, true},
+        ConfirmCase{"No", [](QMessageBox* box) { Press(box, QMessageBox::No); }, false},
+        ConfirmCase{"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, false},
+        // A question whose yes is costly is never answered yes by a stray key.
+        ConfirmCase{"Enter", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, false},
+        ConfirmCase{"EnterOnTheKeypad",
+                    [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier); }, false},
+        ConfirmCase{"SpaceOnTheFocusedButton",
+                    [](QMessageBox* box) {
+                        QWidget* focused = box->focusWidget();
+                        if (!focused) {
+                            ADD_FAILURE() << "no button of the box has the focus";
+                            QMetaObject::invokeMethod(box, &QWidget::close, Qt::QueuedConnection);
+                            return;
+                        }
+                        QTest::keyClick(focused, Qt::Key_Space);
+                    },
+                    false},
+        ConfirmCase{"WindowClosed",
+                    [](QMessageBox* box) { QMetaObject::invokeMethod(box, &QWidget::close, Qt::QueuedConnection); },
+                    false}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(MessageServiceTest, ErrorShowsBothTextsAndTheObjectAsDetails)

@@ -48,7 +48,10 @@ public:
     }
 
     template <typename T>
-    T* Find(const char* name) const { return findChild<T*>(QString::fromLatin1(name)); }
+    T* Find(const char* name) const
+    {
+        return findChild<T*>(QString::fromLatin1(name));
+    }
 
     Ribbon* ribbon;
     RibbonTab* tab;
@@ -155,7 +158,9 @@ TEST_F(RibbonTest, HelpButtonShowsTheApplicationsHelp)
     EXPECT_EQ(window.Find<QToolButton>("topMostButton"), nullptr) << "not asked for";
 
     help->click();
-    auto* helpWindow = QApplication::activeWindow() ? QApplication::activeWindow()->findChild<QLabel*>(QStringLiteral("usage")) : nullptr;
+    auto* helpWindow = QApplication::activeWindow()
+                           ? QApplication::activeWindow()->findChild<QLabel*>(QStringLiteral("usage"))
+                           : nullptr;
     if (!helpWindow)
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* candidate = qobject_cast<Quintrel::AppFramework::HelpWindow*>(widget))

@@ -47,8 +47,8 @@ void WhenActiveAgain(QFileDialog* fileDialog, std::function<void()> action)
     poll->start(10);
 }
 
-const QString videoFilter =
-    QStringLiteral("MP4 video (720p)|*.mp4|FLV video (360p)|*.flv|WebM video|*.webm|MPEG-4|*.m4v;*.mp4|All files|*.*");
+const QString videoFilter = QStringLiteral(
+    "MP4 video (720p)|*.mp4|FLV video (360p)|*.flv|WebM video|*.webm|MPEG-4|*.m4v;*.mp4|All files|*.*");
 // Entries as a download offers them: one extension each, no entry for every file.
 const QString streamFilter = QStringLiteral("MP4 720p (*.mp4)|*.mp4|FLV 480p (*.flv)|*.flv|WebM 360p (*.webm)|*.webm");
 
@@ -148,9 +148,9 @@ TEST_F(SaveFileDialogTest, OffersEveryEntryAndPreselectsFilterIndex)
 
     EXPECT_FALSE(dialog.ShowDialog(nullptr));
 
-    EXPECT_EQ(offered, (QStringList{QStringLiteral("MP4 video (720p) (*.mp4)"), QStringLiteral("FLV video (360p) (*.flv)"),
-                                    QStringLiteral("WebM video (*.webm)"), QStringLiteral("MPEG-4 (*.m4v *.mp4)"),
-                                    QStringLiteral("All files (*.*)")}));
+    EXPECT_EQ(offered, (QStringList{QStringLiteral("MP4 video (720p) (*.mp4)"),
+                                    QStringLiteral("FLV video (360p) (*.flv)"), QStringLiteral("WebM video (*.webm)"),
+                                    QStringLiteral("MPEG-4 (*.m4v *.mp4)"), QStringLiteral("All files (*.*)")}));
     EXPECT_EQ(preselected, 1);
     EXPECT_EQ(shownTitle, QStringLiteral("Save the video"));
     EXPECT_EQ(shownFolder, QDir(folder.path()).absolutePath());
@@ -188,8 +188,7 @@ void PrintTo(const ExtensionCase& given, std::ostream* out)
     *out << given.name;
 }
 
-class SaveFileDialogExtensionTest : public SaveFileDialogTest,
-                                    public ::testing::WithParamInterface<ExtensionCase> {};
+class SaveFileDialogExtensionTest : public SaveFileDialogTest, public ::testing::WithParamInterface<ExtensionCase> {};
 
 TEST_P(SaveFileDialogExtensionTest, ReportsTheFinalNameAndTheChosenEntry)
 {
@@ -209,20 +208,28 @@ TEST_P(SaveFileDialogExtensionTest, ReportsTheFinalNameAndTheChosenEntry)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveFileDialogExtensionTest,
     ::testing::Values(
-        ExtensionCase{"PreselectedEntry", videoFilter, 2, -1, true, QStringLiteral("clip"), QStringLiteral("clip.flv"), 2},
-        ExtensionCase{"EntryChosenInTheDialog", videoFilter, 1, 2, true, QStringLiteral("clip"), QStringLiteral("clip.webm"), 3},
-        ExtensionCase{"FirstPatternOfSeveral", videoFilter, 1, 3, true, QStringLiteral("clip"), QStringLiteral("clip.m4v"), 4},
-        ExtensionCase{"DefaultExtensionForAnyFile", videoFilter, 5, -1, true, QStringLiteral("song"), QStringLiteral("song.mp3"), 5},
-        ExtensionCase{"TypedExtensionKept", videoFilter, 1, -1, true, QStringLiteral("clip.avi"), QStringLiteral("clip.avi"), 1},
+        ExtensionCase{"PreselectedEntry", videoFilter, 2, -1, true, QStringLiteral("clip"), QStringLiteral("clip.flv"),
+                      2},
+        ExtensionCase{"EntryChosenInTheDialog", videoFilter, 1, 2, true, QStringLiteral("clip"),
+                      QStringLiteral("clip.webm"), 3},
+        ExtensionCase{"FirstPatternOfSeveral", videoFilter, 1, 3, true, QStringLiteral("clip"),
+                      QStringLiteral("clip.m4v"), 4},
+        ExtensionCase{"DefaultExtensionForAnyFile", videoFilter, 5, -1, true, QStringLiteral("song"),
+                      QStringLiteral("song.mp3"), 5},
+        ExtensionCase{"TypedExtensionKept", videoFilter, 1, -1, true, QStringLiteral("clip.avi"),
+                      QStringLiteral("clip.avi"), 1},
         ExtensionCase{"AddExtensionOff", videoFilter, 1, -1, false, QStringLiteral("clip"), QStringLiteral("clip"), 1},
-        ExtensionCase{"IndexOutOfRangeMeansFirst", videoFilter, 9, -1, true, QStringLiteral("clip"), QStringLiteral("clip.mp4"), 1},
-        ExtensionCase{"SameTextToldApartByPosition", QStringLiteral("MP4 video|*.mp4|MP4 video|*.mp4|FLV video|*.flv"), 1, 1,
-                      true, QStringLiteral("clip"), QStringLiteral("clip.mp4"), 2},
-        ExtensionCase{"EmptyFilterReportsOne", QString(), 3, -1, true, QStringLiteral("song"), QStringLiteral("song.mp3"), 1},
+        ExtensionCase{"IndexOutOfRangeMeansFirst", videoFilter, 9, -1, true, QStringLiteral("clip"),
+                      QStringLiteral("clip.mp4"), 1},
+        ExtensionCase{"SameTextToldApartByPosition", QStringLiteral("MP4 video|*.mp4|MP4 video|*.mp4|FLV video|*.flv"),
+                      1, 1, true, QStringLiteral("clip"), QStringLiteral("clip.mp4"), 2},
+        ExtensionCase{"EmptyFilterReportsOne", QString(), 3, -1, true, QStringLiteral("song"),
+                      QStringLiteral("song.mp3"), 1},
         ExtensionCase{"EmptyFilterKeepsTheDefaultExtension", QString(), 1, -1, true, QStringLiteral("song.mp3"),
                       QStringLiteral("song.mp3"), 1},
         // A dot that ends no extension of the dialog's entries is part of the name.
-        ExtensionCase{"NumberAfterADot", streamFilter, 1, -1, true, QStringLiteral("Vol. 2"), QStringLiteral("Vol. 2.mp4"), 1},
+        ExtensionCase{"NumberAfterADot", streamFilter, 1, -1, true, QStringLiteral("Vol. 2"),
+                      QStringLiteral("Vol. 2.mp4"), 1},
         ExtensionCase{"AbbreviationWithADot", streamFilter, 2, -1, true, QStringLiteral("Mr. Bean at the beach"),
                       QStringLiteral("Mr. Bean at the beach.flv"), 2},
         ExtensionCase{"VersionNumber", streamFilter, 1, 2, true, QStringLiteral("Release 2.5 trailer"),
@@ -276,15 +283,16 @@ TEST_P(SaveFileDialogEntryChangeTest, TheNameFollowsTheEntry)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SaveFileDialogEntryChangeTest,
-    ::testing::Values(
-        EntryChangeCase{"ExtensionOfAnEntry", QStringLiteral("clip.mp4"), 1, QStringLiteral("clip.flv"),
-                        QStringLiteral("clip.flv")},
-        EntryChangeCase{"TitleWithDotsAndExtension", QStringLiteral("Mr. Bean at the beach.mp4"), 2,
-                        QStringLiteral("Mr. Bean at the beach.webm"), QStringLiteral("Mr. Bean at the beach.webm")},
-        EntryChangeCase{"NumberAfterADot", QStringLiteral("Vol. 2"), 1, QStringLiteral("Vol. 2"),
-                        QStringLiteral("Vol. 2.flv")},
-        EntryChangeCase{"VersionNumber", QStringLiteral("Release 2.5 trailer"), 2, QStringLiteral("Release 2.5 trailer"),
-                        QStringLiteral("Release 2.5 trailer.webm")}),
+    ::testing::Values(EntryChangeCase{"ExtensionOfAnEntry", QStringLiteral("clip.mp4"), 1, QStringLiteral("clip.flv"),
+                                      QStringLiteral("clip.flv")},
+                      EntryChangeCase{"TitleWithDotsAndExtension", QStringLiteral("Mr. Bean at the beach.mp4"), 2,
+                                      QStringLiteral("Mr. Bean at the beach.webm"),
+                                      QStringLiteral("Mr. Bean at the beach.webm")},
+                      EntryChangeCase{"NumberAfterADot", QStringLiteral("Vol. 2"), 1, QStringLiteral("Vol. 2"),
+                                      QStringLiteral("Vol. 2.flv")},
+                      EntryChangeCase{"VersionNumber", QStringLiteral("Release 2.5 trailer"), 2,
+                                      QStringLiteral("Release 2.5 trailer"),
+                                      QStringLiteral("Release 2.5 trailer.webm")}),
     [](const ::testing::TestParamInfo<EntryChangeCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The question must name the file that would really be replaced: the typed name plus the extension.

@@ -72,7 +72,8 @@ protected:
             ModalDialogDriver::Dialogs::Each);
         bool markerCame = false;
         QObject marker;
-        QMetaObject::invokeMethod(&marker, [&markerCame] { markerCame = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &marker, [&markerCame] { markerCame = true; }, Qt::QueuedConnection);
         EXPECT_TRUE(QTest::qWaitFor([&markerCame] { return markerCame; }, markerTimeoutMilliseconds));
         return texts;
     }

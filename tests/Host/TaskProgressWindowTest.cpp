@@ -183,7 +183,8 @@ TEST_F(TaskProgressWindowTest, TheSubclassButtonsFitTheBottomRowWithoutCoveringA
         }
     }
     for (QPushButton* button : window->own)
-        EXPECT_GT(button->y(), window->Find<QLabel>("detail")->geometry().bottom()) << "own buttons below the detail line";
+        EXPECT_GT(button->y(), window->Find<QLabel>("detail")->geometry().bottom())
+            << "own buttons below the detail line";
 }
 
 struct CaptionCase {

@@ -42,14 +42,13 @@ TEST_P(AnchorTest, TheControlKeepsItsDistancesToTheAnchoredEdges)
 
 INSTANTIATE_TEST_SUITE_P(
     Anchors, AnchorTest,
-    ::testing::Values(AnchorCase{"TopLeft", AnchorStyle::Top | AnchorStyle::Left, QRect(20, 30, 100, 25)},
-                      AnchorCase{"TopLeftRight", AnchorStyle::Top | AnchorStyle::Left | AnchorStyle::Right,
-                                 QRect(20, 30, 200, 25)},
-                      AnchorCase{"TopRight", AnchorStyle::Top | AnchorStyle::Right, QRect(120, 30, 100, 25)},
-                      AnchorCase{"BottomRight", AnchorStyle::Bottom | AnchorStyle::Right, QRect(120, 90, 100, 25)},
-                      AnchorCase{"AllEdges",
-                                 AnchorStyle::Top | AnchorStyle::Bottom | AnchorStyle::Left | AnchorStyle::Right,
-                                 QRect(20, 30, 200, 85)}),
+    ::testing::Values(
+        AnchorCase{"TopLeft", AnchorStyle::Top | AnchorStyle::Left, QRect(20, 30, 100, 25)},
+        AnchorCase{"TopLeftRight", AnchorStyle::Top | AnchorStyle::Left | AnchorStyle::Right, QRect(20, 30, 200, 25)},
+        AnchorCase{"TopRight", AnchorStyle::Top | AnchorStyle::Right, QRect(120, 30, 100, 25)},
+        AnchorCase{"BottomRight", AnchorStyle::Bottom | AnchorStyle::Right, QRect(120, 90, 100, 25)},
+        AnchorCase{"AllEdges", AnchorStyle::Top | AnchorStyle::Bottom | AnchorStyle::Left | AnchorStyle::Right,
+                   QRect(20, 30, 200, 85)}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST(Anchor, AControlNeverAnchoredStaysWhereItIsPut)

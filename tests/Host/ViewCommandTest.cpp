@@ -37,7 +37,8 @@ public:
 
     ViewCommand* Make(CommandDispatchMode dispatch, CommandStateUpdateMode update)
     {
-        return CreateCommand(QStringLiteral("Count"), [this] { ++runs; }, [this] { return enabled; }, dispatch, update);
+        return CreateCommand(
+            QStringLiteral("Count"), [this] { ++runs; }, [this] { return enabled; }, dispatch, update);
     }
     static inline const QString EnabledPropertyName = QStringLiteral("Enabled");
     void SetEnabled(bool value) { SetProperty(EnabledPropertyName, enabled, value); }
@@ -69,8 +70,9 @@ TEST(ViewCommand, NullPredicateMeansAlwaysRunnable)
         using CommandViewModel::CreateCommand;
     } owner;
     int runs = 0;
-    ViewCommand* command = owner.CreateCommand(QStringLiteral("Run"), [&runs] { ++runs; }, nullptr,
-                                               CommandDispatchMode::Direct, CommandStateUpdateMode::OnDemand);
+    ViewCommand* command = owner.CreateCommand(
+        QStringLiteral("Run"), [&runs] { ++runs; }, nullptr, CommandDispatchMode::Direct,
+        CommandStateUpdateMode::OnDemand);
     EXPECT_TRUE(command->CanExecute());
     command->Execute();
     EXPECT_EQ(runs, 1);

@@ -71,7 +71,8 @@ TEST(ViewModelForm, CreatesAndAttachesTheDeclaredViewModel)
     EXPECT_TRUE(replaced.isNull()) << "the window deletes the view model it owned";
     EXPECT_EQ(shell.ViewModel(), other);
     EXPECT_EQ(other->Window(), &shell);
-    EXPECT_EQ(shell.Binding()->DataSource(), nullptr) << "a binding source typed to ShellViewModel refuses another type";
+    EXPECT_EQ(shell.Binding()->DataSource(), nullptr)
+        << "a binding source typed to ShellViewModel refuses another type";
 }
 
 TEST(ViewModelForm, ChildrenDockInReverseOrderOfAdding)
@@ -90,7 +91,8 @@ TEST(ViewModelForm, ViewModelCloseGoesThroughTheClosingStep)
     shell.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&shell));
     int closingEvents = 0;
-    QObject::connect(&shell, &Quintrel::Windows::Forms::FormBase::FormClosing, [&](FormClosingEventArgs&) { ++closingEvents; });
+    QObject::connect(&shell, &Quintrel::Windows::Forms::FormBase::FormClosing,
+                     [&](FormClosingEventArgs&) { ++closingEvents; });
 
     shell.refuseClose = true;
     shell.ViewModel()->Close();

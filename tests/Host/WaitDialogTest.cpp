@@ -81,8 +81,8 @@ class WaitDialogTest : public WindowLeakCheck {};
 
 TEST_F(WaitDialogTest, ReturnsTheResultComputedOnAWorkerThread)
 {
-    const auto result = WaitDialog::Run(
-        [] { return std::make_unique<std::thread::id>(std::this_thread::get_id()); }, Caption, true);
+    const auto result = WaitDialog::Run([] { return std::make_unique<std::thread::id>(std::this_thread::get_id()); },
+                                        Caption, true);
 
     ASSERT_NE(result, nullptr) << "a move-only result comes back whole";
     EXPECT_NE(*result, std::this_thread::get_id());
@@ -116,7 +116,12 @@ TEST_F(WaitDialogTest, ShowsTheCaptionModallyOverTheActiveWindowUntilTheWorkIsDo
         gate->Open();
     });
 
-    const QString result = WaitDialog::Run([gate] { gate->Wait(); return QStringLiteral("Title"); }, Caption, true);
+    const QString result = WaitDialog::Run(
+        [gate] {
+            gate->Wait();
+            return QStringLiteral("Title");
+        },
+        Caption, true);
 
     EXPECT_TRUE(check.Found());
     EXPECT_EQ(result, QStringLiteral("Title"));
@@ -190,8 +195,9 @@ TEST_F(WaitDialogTest, CancelTellsTheWorkAndItsThreadEndsWithIt)
 
 TEST_F(WaitDialogTest, WorkThatFinishesGetsATokenNobodyCancelled)
 {
-    EXPECT_FALSE(WaitDialog::Run([](const CancellationToken& cancellation) { return cancellation.IsCancellationRequested(); },
-                                 Caption, true));
+    EXPECT_FALSE(
+        WaitDialog::Run([](const CancellationToken& cancellation) { return cancellation.IsCancellationRequested(); },
+                        Caption, true));
 }
 
 TEST_F(WaitDialogTest, CaptionIsPlainTextEvenWhenItLooksLikeMarkup)
@@ -206,7 +212,12 @@ TEST_F(WaitDialogTest, CaptionIsPlainTextEvenWhenItLooksLikeMarkup)
         gate->Open();
     });
 
-    WaitDialog::Run([gate] { gate->Wait(); return 0; }, title, true);
+    WaitDialog::Run(
+        [gate] {
+            gate->Wait();
+            return 0;
+        },
+        title, true);
 
     EXPECT_EQ(shown, title);
 }
@@ -214,9 +225,16 @@ TEST_F(WaitDialogTest, CaptionIsPlainTextEvenWhenItLooksLikeMarkup)
 TEST_F(WaitDialogTest, ClosingTheDisplayCountsAsCancelWhenCancellable)
 {
     auto gate = std::make_shared<Gate>();
-    ModalDialogDriver close([](QWidget* display) { QMetaObject::invokeMethod(display, &QWidget::close, Qt::QueuedConnection); });
+    ModalDialogDriver close(
+        [](QWidget* display) { QMetaObject::invokeMethod(display, &QWidget::close, Qt::QueuedConnection); });
 
-    EXPECT_THROW(WaitDialog::Run([gate] { gate->Wait(); return 1; }, Caption, true), UserCancelException);
+    EXPECT_THROW(WaitDialog::Run(
+                     [gate] {
+                         gate->Wait();
+                         return 1;
+                     },
+                     Caption, true),
+                 UserCancelException);
 
     gate->Open();
 }
@@ -232,7 +250,13 @@ TEST_F(WaitDialogTest, ClosingTheDisplayIsRefusedWhenNotCancellable)
         gate->Open();
     });
 
-    EXPECT_EQ(WaitDialog::Run([gate] { gate->Wait(); return 7; }, Caption, false), 7);
+    EXPECT_EQ(WaitDialog::Run(
+                  [gate] {
+                      gate->Wait();
+                      return 7;
+                  },
+                  Caption, false),
+              7);
     EXPECT_TRUE(refuse.Found());
 }
 
@@ -267,7 +291,12 @@ TEST(WaitDialogExit, DISABLED_ChildCancelsAndExitsWhileWorkersRun)
     auto late = std::make_shared<Gate>();
     {
         ModalDialogDriver cancel(ClickCancel);
-        EXPECT_THROW(WaitDialog::Run([late] { late->Wait(); return QStringLiteral("late"); }, Caption, true),
+        EXPECT_THROW(WaitDialog::Run(
+                         [late] {
+                             late->Wait();
+                             return QStringLiteral("late");
+                         },
+                         Caption, true),
                      UserCancelException);
     }
     late->Open();

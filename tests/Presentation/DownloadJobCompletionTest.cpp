@@ -126,11 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
         DismissedCase{"NotFoundVideo", "stream-404", false, "clip.flv", Report::Failure, "404"},
         DismissedCase{"NotFoundAudio", "stream-404", true, "clip.mp3", Report::Failure, "404"},
         DismissedCase{"ServerErrorVideo", "stream-500", false, "clip.flv", Report::Failure, "500"},
-        DismissedCase{"FourBytesAudio", "stream-four-bytes", true, "clip.mp3", Report::ExtractionFailure,
-                      "not an FLV"},
+        DismissedCase{"FourBytesAudio", "stream-four-bytes", true, "clip.mp3", Report::ExtractionFailure, "not an FLV"},
         DismissedCase{"NotFlvAudio", "flash-not-flv", true, "clip.mp3", Report::ExtractionFailure, "not an FLV"},
-        DismissedCase{"AacFrameTooLarge", "aac-oversized-frame", true, "clip.aac", Report::ExtractionFailure,
-                      "8,184"},
+        DismissedCase{"AacFrameTooLarge", "aac-oversized-frame", true, "clip.aac", Report::ExtractionFailure, "8,184"},
         DismissedCase{"NoAudioTrack", "no-audio-track", true, "clip.mp3", Report::NoAudio,
                       "The video has no audio track."},
         DismissedCase{"AudioThatCannotBeTakenOut", "nellymoser-audio", true, "clip.mp3", Report::NoAudio,
@@ -163,8 +161,8 @@ TEST_F(DownloadJobCompletion, DownloadThatIsGoneIsReportedAfterTheWindowCloses)
 
     WaitForCompletion(run);
     const ShownMessage message = OnlyMessageOf(run);
-    EXPECT_EQ(message.text, DownloadTexts::ErrorPrefix(QDir::toNativeSeparators(*run.targetPath)) +
-                                DownloadTexts::DownloadGone());
+    EXPECT_EQ(message.text,
+              DownloadTexts::ErrorPrefix(QDir::toNativeSeparators(*run.targetPath)) + DownloadTexts::DownloadGone());
     EXPECT_EQ(message.icon, QMessageBox::NoIcon);
     ExpectDismissed(run);
     EXPECT_TRUE(TargetFolderFiles().isEmpty());
@@ -177,8 +175,9 @@ TEST_F(DownloadJobCompletion, LateBitRateChangeIsToldAfterCompletion)
     answers.SaveAs(TargetFile(QStringLiteral("tones")));
     DownloadRun run;
     bool completedWhenTold = false;
-    answers.WhenMessageShown(
-        [&run, &completedWhenTold](const ShownMessage&) { completedWhenTold = run.window && run.window->IsCompleted(); });
+    answers.WhenMessageShown([&run, &completedWhenTold](const ShownMessage&) {
+        completedWhenTold = run.window && run.window->IsCompleted();
+    });
 
     run = Start(QStringLiteral("mp3-late-vbr"), true);
 

@@ -199,9 +199,8 @@ QString DownloadJobFixture::PathThatIsNoFolder()
 QByteArray DownloadJobFixture::FlvAudioOf(const QString& streamName)
 {
     const QString output = QDir(references.path()).filePath(streamName + QStringLiteral(".audio"));
-    const ProcessResult result =
-        ChildProcess::Run({FlvAudioProgram().toStdString(), "-f", "-o", output.toStdString(),
-                           VideoServiceProcess::StreamFile(streamName).toStdString()});
+    const ProcessResult result = ChildProcess::Run({FlvAudioProgram().toStdString(), "-f", "-o", output.toStdString(),
+                                                    VideoServiceProcess::StreamFile(streamName).toStdString()});
     EXPECT_EQ(result.exitCode, 0) << result.standardError;
     return FileContent(output);
 }

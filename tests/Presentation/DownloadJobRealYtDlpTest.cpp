@@ -44,7 +44,8 @@ protected:
         ASSERT_TRUE(ChildProcess::FindOnPath("ffprobe").has_value()) << "./test installs ffmpeg.";
         DownloadJobFixture::SetUp();
         for (const char* name : {"mp3-cbr.flv", "video.mp4"})
-            std::filesystem::copy_file(VideoServiceProcess::StreamFile(QLatin1String(name)).toStdString(), www.File(name));
+            std::filesystem::copy_file(VideoServiceProcess::StreamFile(QLatin1String(name)).toStdString(),
+                                       www.File(name));
         Settings::Default().SetStreamSource(QStringLiteral("yt-dlp"));
     }
 

@@ -99,15 +99,29 @@ INSTANTIATE_TEST_SUITE_P(
     Orders, DownloadJobSaveDialog,
     ::testing::Values(
         SaveDialogCase{"Video_18_35_22", "formats-18-35-22", false, {18, 35, 22}, 1, -1, "itag=35&id=61", "clip.flv"},
-        SaveDialogCase{"Video_18_35_22_FirstChosen", "formats-18-35-22", false, {18, 35, 22}, 1, 0, "itag=18&id=61",
-                       "clip.mp4"},
+        SaveDialogCase{
+            "Video_18_35_22_FirstChosen", "formats-18-35-22", false, {18, 35, 22}, 1, 0, "itag=18&id=61", "clip.mp4"},
         SaveDialogCase{"Video_35_18_35", "formats-35-18-35", false, {35, 18, 35}, 2, -1, "itag=35&id=last", "clip.flv"},
         SaveDialogCase{"Video_83_22", "formats-83-22", false, {22}, 0, -1, "itag=22&id=62", "clip.mp4"},
         SaveDialogCase{"VideoWithoutEntries_83_40", "formats-83-40", false, {}, 0, -1, "itag=83&id=64", "clip.flv"},
-        SaveDialogCase{"Audio_18_34_5", "formats-18-34-5", true, {34, 5}, 0, 1, "stream=mp3-cbr.flv&itag=5&id=63",
-                       "clip.mp3", "mp3-cbr.flv"},
-        SaveDialogCase{"Audio_18_34_5_FirstKept", "formats-18-34-5", true, {34, 5}, 0, -1, "stream=aac.flv&itag=34&id=63",
-                       "clip.aac", "aac.flv"}),
+        SaveDialogCase{"Audio_18_34_5",
+                       "formats-18-34-5",
+                       true,
+                       {34, 5},
+                       0,
+                       1,
+                       "stream=mp3-cbr.flv&itag=5&id=63",
+                       "clip.mp3",
+                       "mp3-cbr.flv"},
+        SaveDialogCase{"Audio_18_34_5_FirstKept",
+                       "formats-18-34-5",
+                       true,
+                       {34, 5},
+                       0,
+                       -1,
+                       "stream=aac.flv&itag=34&id=63",
+                       "clip.aac",
+                       "aac.flv"}),
     [](const ::testing::TestParamInfo<SaveDialogCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The dialog proposes the video's title as the name, whatever the mode.
@@ -208,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 83 characters of three bytes and ".flv": 253 bytes, where one more character makes 256.
         ProposalCase{"LongCjkTitle", "title-long-cjk", false, cjkTitle.left(83) + QStringLiteral(".flv")},
         ProposalCase{"LongCjkTitle_Audio", "title-long-cjk", true, cjkTitle.left(83) + QStringLiteral(".mp3")},
-        ProposalCase{"ThreeHundredCharacters", "title-300-characters", false, longTitle.left(251) + QStringLiteral(".flv")}),
+        ProposalCase{"ThreeHundredCharacters", "title-300-characters", false,
+                     longTitle.left(251) + QStringLiteral(".flv")}),
     [](const ::testing::TestParamInfo<ProposalCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 enum class Folder { None, Missing, Saved, Output, Default, Home };
@@ -231,12 +246,18 @@ protected:
     std::optional<QString> PathOf(Folder folder) const
     {
         switch (folder) {
-        case Folder::None: return std::nullopt;
-        case Folder::Missing: return QDir(saved.path()).filePath(QStringLiteral("gone"));
-        case Folder::Saved: return saved.path();
-        case Folder::Output: return output.path();
-        case Folder::Default: return defaultFolder.path();
-        case Folder::Home: return QDir::homePath();
+        case Folder::None:
+            return std::nullopt;
+        case Folder::Missing:
+            return QDir(saved.path()).filePath(QStringLiteral("gone"));
+        case Folder::Saved:
+            return saved.path();
+        case Folder::Output:
+            return output.path();
+        case Folder::Default:
+            return defaultFolder.path();
+        case Folder::Home:
+            return QDir::homePath();
         }
         return std::nullopt;
     }
@@ -265,14 +286,13 @@ TEST_P(DownloadJobDialogFolder, OpensWhereTheUserSaves)
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, DownloadJobDialogFolder,
-    ::testing::Values(FolderCase{"LastSaveFolder", Folder::Saved, Folder::Output, Folder::Default, Folder::Saved},
-                      FolderCase{"OutputFolderWhenNothingSaved", Folder::None, Folder::Output, Folder::Default,
-                                 Folder::Output},
-                      FolderCase{"OutputFolderWhenTheSavedOneIsGone", Folder::Missing, Folder::Output, Folder::Default,
-                                 Folder::Output},
-                      FolderCase{"DefaultFolderWithoutOutputFolder", Folder::None, Folder::None, Folder::Default,
-                                 Folder::Default},
-                      FolderCase{"HomeWhenNoFolderIsThere", Folder::None, Folder::Missing, Folder::None, Folder::Home}),
+    ::testing::Values(
+        FolderCase{"LastSaveFolder", Folder::Saved, Folder::Output, Folder::Default, Folder::Saved},
+        FolderCase{"OutputFolderWhenNothingSaved", Folder::None, Folder::Output, Folder::Default, Folder::Output},
+        FolderCase{"OutputFolderWhenTheSavedOneIsGone", Folder::Missing, Folder::Output, Folder::Default,
+                   Folder::Output},
+        FolderCase{"DefaultFolderWithoutOutputFolder", Folder::None, Folder::None, Folder::Default, Folder::Default},
+        FolderCase{"HomeWhenNoFolderIsThere", Folder::None, Folder::Missing, Folder::None, Folder::Home}),
     [](const ::testing::TestParamInfo<FolderCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The folder of a download is kept in the settings file, and the next dialog opens there.

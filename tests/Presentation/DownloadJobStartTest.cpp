@@ -95,11 +95,11 @@ TEST_P(DownloadJobLookupFailure, ShowsTheErrorAndOffersNoDialog)
 // In audio mode only the FLV streams count; in video mode every stream does.
 INSTANTIATE_TEST_SUITE_P(
     Answers, DownloadJobLookupFailure,
-    ::testing::Values(
-        LookupFailureCase{"PrivateVideo", "private-video", false, [] { return QStringLiteral("This video is private."); }},
-        LookupFailureCase{"NoStreamAtAll", "empty-stream-map", false, DownloadTexts::NoStream},
-        LookupFailureCase{"NoStreamAtAllForAudio", "empty-stream-map", true, DownloadTexts::NoStream},
-        LookupFailureCase{"NoFlvStreamForAudio", "no-flash-stream", true, DownloadTexts::NoStream}),
+    ::testing::Values(LookupFailureCase{"PrivateVideo", "private-video", false,
+                                        [] { return QStringLiteral("This video is private."); }},
+                      LookupFailureCase{"NoStreamAtAll", "empty-stream-map", false, DownloadTexts::NoStream},
+                      LookupFailureCase{"NoStreamAtAllForAudio", "empty-stream-map", true, DownloadTexts::NoStream},
+                      LookupFailureCase{"NoFlvStreamForAudio", "no-flash-stream", true, DownloadTexts::NoStream}),
     [](const ::testing::TestParamInfo<LookupFailureCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(DownloadJobStart, CancelledSaveDialogLeavesNothing)
@@ -162,7 +162,8 @@ TEST_P(DownloadJobUnwritableTarget, IsReportedBeforeTheTransferAndKeepsTheLink)
 
     const ShownMessage message = OnlyMessage();
     EXPECT_TRUE(message.text.contains(target)) << message.text.toStdString();
-    EXPECT_TRUE(message.text.contains(QLatin1String("No such file or directory"), Qt::CaseInsensitive)) << message.text.toStdString();
+    EXPECT_TRUE(message.text.contains(QLatin1String("No such file or directory"), Qt::CaseInsensitive))
+        << message.text.toStdString();
     EXPECT_EQ(message.icon, QMessageBox::Critical);
     EXPECT_TRUE(StreamRequests().isEmpty());
     EXPECT_FALSE(run.started);

@@ -41,8 +41,8 @@ protected:
 
     static void Cancel(const DownloadRun& run)
     {
-        ASSERT_TRUE(QTest::qWaitFor([&run] { return QFileInfo(run.tempPath).size() > 0; },
-                                    FirstBytesTimeoutMilliseconds))
+        ASSERT_TRUE(
+            QTest::qWaitFor([&run] { return QFileInfo(run.tempPath).size() > 0; }, FirstBytesTimeoutMilliseconds))
             << "no bytes arrived";
         ASSERT_FALSE(run.window.isNull());
         auto* cancel = run.window->findChild<QPushButton*>(QStringLiteral("cancelButton"));
@@ -136,8 +136,8 @@ TEST_F(DownloadJobTarget, ALinkIsFollowedAndKept)
         ExpectCompleted(run);
         EXPECT_TRUE(answers.Messages().empty());
         EXPECT_EQ(QFileInfo(link).symLinkTarget(), real);
-        EXPECT_EQ(FileContent(real), audio ? FlvAudioOf(QStringLiteral("mp3-cbr.flv"))
-                                           : StreamContent(QStringLiteral("mp3-cbr.flv")));
+        EXPECT_EQ(FileContent(real),
+                  audio ? FlvAudioOf(QStringLiteral("mp3-cbr.flv")) : StreamContent(QStringLiteral("mp3-cbr.flv")));
         CloseWindow(run);
         EXPECT_TRUE(QFile::remove(link) && QFile::remove(real));
     }
@@ -181,8 +181,7 @@ TEST_P(DownloadJobNotAFile, IsRefusedAtOnceBeforeTheTransfer)
 
     EXPECT_FALSE(run.started);
     const ShownMessage message = OnlyMessage();
-    EXPECT_EQ(message.text, DownloadTexts::NotAFile(QDir::toNativeSeparators(chosen),
-                                                    QString::fromLatin1(given.kind)));
+    EXPECT_EQ(message.text, DownloadTexts::NotAFile(QDir::toNativeSeparators(chosen), QString::fromLatin1(given.kind)));
     EXPECT_EQ(message.icon, QMessageBox::Critical);
     EXPECT_TRUE(StreamRequests().isEmpty());
     EXPECT_EQ(TargetFolderFiles(), QStringList{QFileInfo(chosen).fileName()});

@@ -39,8 +39,8 @@ protected:
 
     static void WaitForFirstBytes(const DownloadRun& run)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&run] { return QFileInfo(run.tempPath).size() > 0; },
-                                    FirstBytesTimeoutMilliseconds))
+        EXPECT_TRUE(
+            QTest::qWaitFor([&run] { return QFileInfo(run.tempPath).size() > 0; }, FirstBytesTimeoutMilliseconds))
             << "no bytes arrived";
     }
 };
@@ -68,7 +68,8 @@ TEST_F(DownloadJobTransfer, VideoDownloadWritesTheStreamAsServed)
     EXPECT_EQ(QFileInfo(run.tempPath).absolutePath(), QFileInfo(target).absolutePath())
         << "a video is downloaded beside its file, on the same file system";
     ASSERT_FALSE(run.window.isNull());
-    EXPECT_EQ(run.window->windowTitle(), DownloadTexts::TitlePrefix() + QStringLiteral("Tones with MP3 audio at a constant bit rate"));
+    EXPECT_EQ(run.window->windowTitle(),
+              DownloadTexts::TitlePrefix() + QStringLiteral("Tones with MP3 audio at a constant bit rate"));
     EXPECT_EQ(run.window->Header(), DownloadTexts::ProgressHeader());
     EXPECT_TRUE(run.window->isVisible());
     EXPECT_TRUE(run.window->ShowInTaskbar());
@@ -164,8 +165,10 @@ TEST_F(DownloadJobTransfer, TwoDownloadsRunAtOnceInWindowsOfTheirOwn)
     ASSERT_FALSE(slow.window.isNull());
     ASSERT_FALSE(quick.window.isNull());
     EXPECT_NE(slow.window, quick.window);
-    EXPECT_EQ(slow.window->windowTitle(), DownloadTexts::TitlePrefix() + QStringLiteral("The stream arrives very slowly"));
-    EXPECT_EQ(quick.window->windowTitle(), DownloadTexts::TitlePrefix() + QStringLiteral("Tones with MP3 audio at a constant bit rate"));
+    EXPECT_EQ(slow.window->windowTitle(),
+              DownloadTexts::TitlePrefix() + QStringLiteral("The stream arrives very slowly"));
+    EXPECT_EQ(quick.window->windowTitle(),
+              DownloadTexts::TitlePrefix() + QStringLiteral("Tones with MP3 audio at a constant bit rate"));
     EXPECT_TRUE(slow.window->ShowInTaskbar() && quick.window->ShowInTaskbar());
 
     WaitForCompletion(quick);

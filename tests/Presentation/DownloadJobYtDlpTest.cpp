@@ -187,7 +187,8 @@ TEST_F(DownloadJobYtDlp, AudioOffersTheAudioFormatsAndKeepsTheFileAsItComes)
     ASSERT_EQ(dialog.entries.size(), 2);
     EXPECT_TRUE(dialog.entries[dialog.preselected].endsWith(QStringLiteral("(*.m4a)")))
         << "the best AAC: " << dialog.entries.join(u"; ").toStdString();
-    EXPECT_TRUE(dialog.entries.filter(QStringLiteral("(*.webm)")).size() == 1) << dialog.entries.join(u"; ").toStdString();
+    EXPECT_TRUE(dialog.entries.filter(QStringLiteral("(*.webm)")).size() == 1)
+        << dialog.entries.join(u"; ").toStdString();
 
     WaitForCompletion(run);
     ExpectCompleted(run);
@@ -281,13 +282,14 @@ TEST_P(DownloadJobYtDlpFailure, TellsWhyAndLeavesTheFileAsItWas)
     EXPECT_TRUE(TemporaryFiles().isEmpty()) << TemporaryFiles().join(u", ").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, DownloadJobYtDlpFailure,
-    ::testing::Values(FailureCase{"RefusedByTheServer", "fails", "HTTP Error 403: Forbidden"},
-                      FailureCase{"YtDlpDies", "dies", "connection reset by peer"},
-                      FailureCase{"NoFileWhereYtDlpSaysItIs", "no-file", "yt-dlp"},
-                      FailureCase{"AlmostNothingArrives", "tiny", "fewer than 4 bytes"}),
-    [](const ::testing::TestParamInfo<FailureCase>& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, DownloadJobYtDlpFailure,
+                         ::testing::Values(FailureCase{"RefusedByTheServer", "fails", "HTTP Error 403: Forbidden"},
+                                           FailureCase{"YtDlpDies", "dies", "connection reset by peer"},
+                                           FailureCase{"NoFileWhereYtDlpSaysItIs", "no-file", "yt-dlp"},
+                                           FailureCase{"AlmostNothingArrives", "tiny", "fewer than 4 bytes"}),
+                         [](const ::testing::TestParamInfo<FailureCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 struct LookupFailureCase {
     const char* name;
@@ -405,9 +407,9 @@ TEST_F(DownloadJobYtDlp, ALookupThatTakesTooLongEndsAtItsTimeLimit)
 // a search for one.
 TEST_F(DownloadJobYtDlp, RefusesWhatIsNoWebAddress)
 {
-    for (const QString& address : {QStringLiteral("ftp://videos.invalid/fake/progress"),
-                                   QStringLiteral("file:///etc/passwd"), QStringLiteral("ytsearch:cats"),
-                                   QStringLiteral("--exec=touch owned"), QStringLiteral("https://")}) {
+    for (const QString& address :
+         {QStringLiteral("ftp://videos.invalid/fake/progress"), QStringLiteral("file:///etc/passwd"),
+          QStringLiteral("ytsearch:cats"), QStringLiteral("--exec=touch owned"), QStringLiteral("https://")}) {
         SCOPED_TRACE(address.toStdString());
         const std::size_t shown = answers.Messages().size();
         const DownloadRun run = StartAddress(address, false);
@@ -467,13 +469,14 @@ TEST_P(DownloadJobSource, TheSettingChoosesWhoLooksTheVideoUp)
         << service->Log().join(u'\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, DownloadJobSource,
-    ::testing::Values(SourceCase{"ClassicWithYtDlpThere", "classic", true, false},
-                      SourceCase{"AutomaticWithYtDlpThere", "automatic", true, true},
-                      SourceCase{"AutomaticWithoutYtDlp", "automatic", false, false},
-                      SourceCase{"UnknownValueIsAutomatic", "something else", true, true},
-                      SourceCase{"YtDlp", "yt-dlp", true, true}),
-    [](const ::testing::TestParamInfo<SourceCase>& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, DownloadJobSource,
+                         ::testing::Values(SourceCase{"ClassicWithYtDlpThere", "classic", true, false},
+                                           SourceCase{"AutomaticWithYtDlpThere", "automatic", true, true},
+                                           SourceCase{"AutomaticWithoutYtDlp", "automatic", false, false},
+                                           SourceCase{"UnknownValueIsAutomatic", "something else", true, true},
+                                           SourceCase{"YtDlp", "yt-dlp", true, true}),
+                         [](const ::testing::TestParamInfo<SourceCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 } // namespace

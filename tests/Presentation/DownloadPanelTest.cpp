@@ -114,18 +114,17 @@ TEST_P(ClipboardAtConstruction, OnlyAVideoAddressFillsTheBox)
 
 INSTANTIATE_TEST_SUITE_P(
     Panel, ClipboardAtConstruction,
-    ::testing::Values(
-        ConstructionCase{"AddressWithBlanksAndLineBreak", QStringLiteral("   https://youtu.be/ID\n"),
-                         QStringLiteral("https://youtu.be/ID")},
-        ConstructionCase{"AddressAndASecondLine", QStringLiteral("https://youtu.be/ID\nsecond line"),
-                         QStringLiteral("https://youtu.be/ID")},
-        ConstructionCase{"AddressAndAComment", QStringLiteral("https://youtu.be/ID see this"),
-                         QStringLiteral("https://youtu.be/ID")},
-        ConstructionCase{"AddressAfterOtherWords", QStringLiteral("see https://youtu.be/ID"), QString()},
-        ConstructionCase{"OtherText", QStringLiteral("a shopping list"), QString()},
-        ConstructionCase{"NothingOnTheClipboard", std::nullopt, QString()},
-        ConstructionCase{"AddressAsLongAsTheBoxTakes", AddressOfLength(500), AddressOfLength(500)},
-        ConstructionCase{"AddressLongerThanTheBoxTakes", AddressOfLength(501), QString()}),
+    ::testing::Values(ConstructionCase{"AddressWithBlanksAndLineBreak", QStringLiteral("   https://youtu.be/ID\n"),
+                                       QStringLiteral("https://youtu.be/ID")},
+                      ConstructionCase{"AddressAndASecondLine", QStringLiteral("https://youtu.be/ID\nsecond line"),
+                                       QStringLiteral("https://youtu.be/ID")},
+                      ConstructionCase{"AddressAndAComment", QStringLiteral("https://youtu.be/ID see this"),
+                                       QStringLiteral("https://youtu.be/ID")},
+                      ConstructionCase{"AddressAfterOtherWords", QStringLiteral("see https://youtu.be/ID"), QString()},
+                      ConstructionCase{"OtherText", QStringLiteral("a shopping list"), QString()},
+                      ConstructionCase{"NothingOnTheClipboard", std::nullopt, QString()},
+                      ConstructionCase{"AddressAsLongAsTheBoxTakes", AddressOfLength(500), AddressOfLength(500)},
+                      ConstructionCase{"AddressLongerThanTheBoxTakes", AddressOfLength(501), QString()}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(DownloadPanelTest, ClipboardChangesBringOnlyVideoAddressesIntoTheBox)
@@ -214,14 +213,16 @@ TEST_P(StartRequest, AStartedDownloadClearsTheBoxAFailedOneKeepsItAsItWas)
         return;
     }
     ASSERT_TRUE(QTest::qWaitFor([] { return VideoDownloader::ActiveTasks().empty(); }, DownloadTimeoutMilliseconds));
-    EXPECT_EQ(QFileInfo(target).size(), QFileInfo(VideoServiceProcess::StreamFile(QStringLiteral("mp3-cbr.flv"))).size());
+    EXPECT_EQ(QFileInfo(target).size(),
+              QFileInfo(VideoServiceProcess::StreamFile(QStringLiteral("mp3-cbr.flv"))).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Panel, StartRequest,
     ::testing::Values(StartCase{"NotAVideoPage", QStringLiteral("  vimeo.com/1  "), false, true, false},
                       StartCase{"LookupFails", QStringLiteral(" youtu.be/private-video "), false, true, false},
-                      StartCase{"SaveDialogCancelled", QStringLiteral("  https://youtu.be/mp3-cbr  "), false, false, false},
+                      StartCase{"SaveDialogCancelled", QStringLiteral("  https://youtu.be/mp3-cbr  "), false, false,
+                                false},
                       StartCase{"Started", QStringLiteral("  https://youtu.be/mp3-cbr  "), true, false, true}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
@@ -363,10 +364,10 @@ TEST_F(DownloadPanelTest, FontsAreTheFamiliesReallyInstalled)
 {
     panel = std::make_unique<DownloadPanel>();
     const FontCase rows[] = {
-        {"downloadPanel", "DejaVu Sans", 8.25},  {"stepOneLabel", "DejaVu Sans", 14.25},
-        {"addressBox", "DejaVu Sans Mono", 12},  {"hintLabel", "DejaVu Sans Mono", 8},
-        {"pasteButton", "DejaVu Sans", 10},      {"stepTwoLabel", "DejaVu Sans", 14.25},
-        {"videoButton", "DejaVu Sans", 14.25},   {"audioButton", "DejaVu Sans", 14.25},
+        {"downloadPanel", "DejaVu Sans", 8.25}, {"stepOneLabel", "DejaVu Sans", 14.25},
+        {"addressBox", "DejaVu Sans Mono", 12}, {"hintLabel", "DejaVu Sans Mono", 8},
+        {"pasteButton", "DejaVu Sans", 10},     {"stepTwoLabel", "DejaVu Sans", 14.25},
+        {"videoButton", "DejaVu Sans", 14.25},  {"audioButton", "DejaVu Sans", 14.25},
     };
     for (const FontCase& row : rows) {
         SCOPED_TRACE(row.control);

@@ -59,8 +59,8 @@ protected:
         QDBusConnection serviceConnection = QDBusConnection::connectToBus(bus.Address(), serviceConnectionName);
         ASSERT_TRUE(serviceConnection.isConnected()) << serviceConnection.lastError().message().toStdString();
         ASSERT_TRUE(serviceConnection.registerService(QStringLiteral("org.freedesktop.FileManager1")));
-        ASSERT_TRUE(serviceConnection.registerObject(QStringLiteral("/org/freedesktop/FileManager1"),
-                                                     fileManager.get(), QDBusConnection::ExportAllSlots));
+        ASSERT_TRUE(serviceConnection.registerObject(QStringLiteral("/org/freedesktop/FileManager1"), fileManager.get(),
+                                                     QDBusConnection::ExportAllSlots));
     }
 
     static QPushButton* Button(const DownloadRun& run, const char* name)
@@ -122,8 +122,8 @@ TEST_F(DownloadTaskWindow, ACompletedWindowOffersOpenFirstAndClosesOnEscape)
             order << control->objectName();
         control = control->nextInFocusChain();
     } while (control != Button(run, "closeButton"));
-    EXPECT_EQ(order, QStringList({QStringLiteral("closeButton"), QStringLiteral("folderButton"),
-                                  QStringLiteral("viewButton")}))
+    EXPECT_EQ(order, QStringList(
+                         {QStringLiteral("closeButton"), QStringLiteral("folderButton"), QStringLiteral("viewButton")}))
         << "not left to right as on screen";
 
     run.window->activateWindow();

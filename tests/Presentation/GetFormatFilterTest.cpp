@@ -79,8 +79,10 @@ TEST(GetFormatFilter, EveryEntryIsOnePairAndItsSeparator)
 // The audio of the older FLV formats is MP3, that of 34 and 35 AAC: the pattern names what is written.
 TEST(GetFormatFilter, AudioEntriesNameTheCodecsFiles)
 {
-    const QMap<int, QString> patterns{{5, QStringLiteral("*.mp3")}, {6, QStringLiteral("*.mp3")},
-                                      {34, QStringLiteral("*.aac")}, {35, QStringLiteral("*.aac")}};
+    const QMap<int, QString> patterns{{5, QStringLiteral("*.mp3")},
+                                      {6, QStringLiteral("*.mp3")},
+                                      {34, QStringLiteral("*.aac")},
+                                      {35, QStringLiteral("*.aac")}};
     for (auto it = patterns.cbegin(); it != patterns.cend(); ++it) {
         SCOPED_TRACE(testing::Message() << "itag " << it.key());
         EXPECT_EQ(VideoDownloader::GetFormatFilter(static_cast<std::uint8_t>(it.key()), true).section(u'|', 1, 1),

@@ -141,7 +141,8 @@ TEST_F(MainViewModelTest, SameFolderAgainAnnouncesAndWritesNothing)
 {
     const auto viewModel = Create(usbVideos, downloads);
     // Changed behind the view model's back: a write of the folder would put usbVideos back.
-    Quintrel::VideoDownload::Presentation::Properties::Settings::Default().SetOutputFolder(QStringLiteral("/elsewhere"));
+    Quintrel::VideoDownload::Presentation::Properties::Settings::Default().SetOutputFolder(
+        QStringLiteral("/elsewhere"));
 
     viewModel->SetOutputFolder(usbVideos);
 
@@ -348,11 +349,11 @@ TEST_P(MainViewModelOpenFailure, ShowsTheErrorOnceAndChangesNothing)
     EXPECT_TRUE(changes.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    MainViewModel, MainViewModelOpenFailure,
-    ::testing::Values(OpenFailureCase{"MissingFolder", QStringLiteral("/no/such/folder/anywhere"), "cannot be opened"},
-                      OpenFailureCase{"NoFolderYet", std::nullopt, "No output folder"}),
-    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(MainViewModel, MainViewModelOpenFailure,
+                         ::testing::Values(OpenFailureCase{"MissingFolder", QStringLiteral("/no/such/folder/anywhere"),
+                                                           "cannot be opened"},
+                                           OpenFailureCase{"NoFolderYet", std::nullopt, "No output folder"}),
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(MainViewModelTest, ExitClosesTheWindow)
 {

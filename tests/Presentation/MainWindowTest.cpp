@@ -324,7 +324,7 @@ TEST_P(UnderEveryTheme, EveryTextOnAFixedColourIsReadable)
         return QRect(0, 2, control->width() / 2, line);
     };
     const std::pair<const char*, std::function<QRect(QWidget*)>> rows[] = {
-        {"captionPanel", caption}, {"stepOneLabel", besideImage}, {"hintLabel", whole},
+        {"captionPanel", caption},   {"stepOneLabel", besideImage}, {"hintLabel", whole},
         {"pasteButton", buttonText}, {"stepTwoLabel", besideImage}, {"videoButton", buttonText},
         {"audioButton", buttonText},
     };
@@ -348,7 +348,8 @@ TEST_F(MainWindowTest, ShrunkAsFarAsItGoesEveryControlStaysVisible)
     ShowWindow();
     auto* panel = Find<DownloadPanel>("downloadPanel");
     const QSize designed = window->size();
-    for (const QSize asked : {QSize(380, 300), QSize(1, 1), QSize(380, designed.height()), QSize(designed.width(), 300)}) {
+    for (const QSize asked :
+         {QSize(380, 300), QSize(1, 1), QSize(380, designed.height()), QSize(designed.width(), 300)}) {
         SCOPED_TRACE(testing::Message() << asked.width() << " x " << asked.height());
         window->resize(asked);
         QCoreApplication::processEvents();
@@ -360,7 +361,8 @@ TEST_F(MainWindowTest, ShrunkAsFarAsItGoesEveryControlStaysVisible)
             EXPECT_TRUE(window->rect().contains(place)) << control->objectName().toStdString();
             EXPECT_GE(control->width(), control->minimumSizeHint().width()) << control->objectName().toStdString();
             for (const auto& [other, otherPlace] : places)
-                EXPECT_FALSE(place.intersects(otherPlace)) << control->objectName().toStdString() << " on " << other.toStdString();
+                EXPECT_FALSE(place.intersects(otherPlace))
+                    << control->objectName().toStdString() << " on " << other.toStdString();
             places.append({control->objectName(), place});
         }
     }
@@ -482,7 +484,8 @@ protected:
     void ExpectQuestionWithCount(const QStringList& texts)
     {
         ASSERT_EQ(texts.size(), 1) << texts.join(u'|').toStdString();
-        EXPECT_TRUE(texts.front().startsWith(QStringLiteral("Downloads still running: 2."))) << texts.front().toStdString();
+        EXPECT_TRUE(texts.front().startsWith(QStringLiteral("Downloads still running: 2.")))
+            << texts.front().toStdString();
     }
 
     void ExpectBothStopped()
@@ -501,8 +504,8 @@ protected:
 private:
     void StartHeld(const QString& target)
     {
-        ASSERT_TRUE(StartDownload(Find("downloadPanel"), "videoButton", QStringLiteral("https://youtu.be/stream-trickle"),
-                                  target));
+        ASSERT_TRUE(StartDownload(Find("downloadPanel"), "videoButton",
+                                  QStringLiteral("https://youtu.be/stream-trickle"), target));
         ASSERT_FALSE(VideoDownloader::ActiveTasks().empty());
         ASSERT_TRUE(WaitForFirstBytes(VideoDownloader::ActiveTasks().back()->Downloader->TempPath));
         ASSERT_TRUE(hold.HoldAll());

@@ -30,7 +30,8 @@ TEST_F(ProgressDetailTest, FormatNamesWhatArrivedOfWhatTheSpeedAndTheTimeLeftAll
     };
     const Row rows[] = {
         {"running", 12'400'000, 48'000'000, 3'100'000, QStringLiteral("12.4 MB of 48.0 MB, 3.1 MB/s, 12 s left")},
-        {"minutes left", 1'000, 400'000'000, 1'000'000, QStringLiteral("1.0 kB of 400.0 MB, 1.0 MB/s, 6 min 40 s left")},
+        {"minutes left", 1'000, 400'000'000, 1'000'000,
+         QStringLiteral("1.0 kB of 400.0 MB, 1.0 MB/s, 6 min 40 s left")},
         {"finished", 119'100, 119'100, 67'500, QStringLiteral("119.1 kB of 119.1 kB, 67.5 kB/s")},
         {"no length", 999, -1, 2'000, QStringLiteral("999 bytes, 2.0 kB/s")},
         {"no speed yet", 8'200, 119'100, 0, QStringLiteral("8.2 kB of 119.1 kB")},

@@ -72,8 +72,8 @@ TEST_F(ResourcesTest, EveryEntryIsEmbeddedUnderItsKeyWithItsKindAndSize)
 {
     for (const Entry& entry : entries) {
         SCOPED_TRACE(entry.key);
-        const std::optional<QString> path =
-            Resources::ResourceManager().FilePath(QString::fromLatin1(entry.key), QLocale::c());
+        const std::optional<QString> path = Resources::ResourceManager().FilePath(QString::fromLatin1(entry.key),
+                                                                                  QLocale::c());
         ASSERT_TRUE(path.has_value()) << "not in the resource table";
         QFile file(*path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));

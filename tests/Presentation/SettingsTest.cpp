@@ -88,7 +88,8 @@ TEST_F(SettingsTest, StreamSourceAndYtDlpPathAreStoredUnderTheirKeys)
     EXPECT_EQ(stored("YtDlpPath").toString(), QStringLiteral("/home/ann/.local/bin/yt-dlp"));
 
     // Written by hand, as a packager does.
-    QSettings(settings.FileName(), QSettings::IniFormat).setValue(QStringLiteral("YtDlpPath"), QStringLiteral("/opt/yt-dlp"));
+    QSettings(settings.FileName(), QSettings::IniFormat)
+        .setValue(QStringLiteral("YtDlpPath"), QStringLiteral("/opt/yt-dlp"));
     EXPECT_EQ(settings.YtDlpPath(), QStringLiteral("/opt/yt-dlp"));
 
     settings.SetYtDlpPath(std::nullopt);

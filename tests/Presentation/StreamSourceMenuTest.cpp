@@ -37,7 +37,9 @@ constexpr int LookupTimeoutMilliseconds = 20'000;
 // The value as the settings file holds it, read past the program's settings object.
 QString StoredStreamSource()
 {
-    return QSettings(Settings::Default().FileName(), QSettings::IniFormat).value(QStringLiteral("StreamSource")).toString();
+    return QSettings(Settings::Default().FileName(), QSettings::IniFormat)
+        .value(QStringLiteral("StreamSource"))
+        .toString();
 }
 
 class StreamSourceMenuTest : public WindowLeakCheck {
@@ -106,8 +108,9 @@ TEST_F(StreamSourceMenuTest, PickingAChoiceStoresItAtOnce)
     }
     EXPECT_TRUE(Choice("classicSourceButton")->isChecked()) << "the stored choice of the tests";
 
-    const std::pair<const char*, const char*> picks[] = {
-        {"ytDlpSourceButton", "yt-dlp"}, {"automaticSourceButton", "automatic"}, {"classicSourceButton", "classic"}};
+    const std::pair<const char*, const char*> picks[] = {{"ytDlpSourceButton", "yt-dlp"},
+                                                         {"automaticSourceButton", "automatic"},
+                                                         {"classicSourceButton", "classic"}};
     for (const auto& [name, stored] : picks) {
         // On its round mark: a radio button takes clicks on its mark and its text only.
         QTest::mouseClick(Choice(name), Qt::LeftButton, {}, QPoint(8, Choice(name)->height() / 2));

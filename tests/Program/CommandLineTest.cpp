@@ -15,7 +15,10 @@ using Quintrel::VideoDownload::CommandLine;
 // A temporary stream that gives back what was written into it.
 class CapturedStream {
 public:
-    CapturedStream() : file(std::tmpfile(), &std::fclose) {}
+    CapturedStream()
+        : file(std::tmpfile(), &std::fclose)
+    {
+    }
     std::FILE* File() const { return file.get(); }
     std::string Text() const
     {
@@ -65,21 +68,41 @@ const QString Page = QStringLiteral("http://www.youtube.com/watch?v=mp3-cbr");
 const CommandLineCase cases[] = {
     {"NoArgumentsStart", {}, std::nullopt, "", "", std::nullopt},
     {"AnAddressStartsWithIt", {Page}, std::nullopt, "", "", Page},
-    {"TheFirstOfSeveralAddresses", {Page, QStringLiteral("http://www.youtube.com/watch?v=aac")}, std::nullopt, "", "",
+    {"TheFirstOfSeveralAddresses",
+     {Page, QStringLiteral("http://www.youtube.com/watch?v=aac")},
+     std::nullopt,
+     "",
+     "",
      Page},
-    {"AnAddressAfterDoubleDashMayBeginWithADash", {QStringLiteral("--"), QStringLiteral("-odd")}, std::nullopt, "", "",
+    {"AnAddressAfterDoubleDashMayBeginWithADash",
+     {QStringLiteral("--"), QStringLiteral("-odd")},
+     std::nullopt,
+     "",
+     "",
      QStringLiteral("-odd")},
     {"LongHelp", {QStringLiteral("--help")}, 0, Usage, "", std::nullopt},
     {"ShortHelp", {QStringLiteral("-h")}, 0, Usage, "", std::nullopt},
     {"HelpBeforeAnAddressStillHelps", {QStringLiteral("--help"), Page}, 0, Usage, "", Page},
     {"LongVersion", {QStringLiteral("--version")}, 0, "videodownload " VIDEODOWNLOAD_VERSION "\n", "", std::nullopt},
     {"ShortVersion", {QStringLiteral("-v")}, 0, "videodownload " VIDEODOWNLOAD_VERSION "\n", "", std::nullopt},
-    {"UnknownLongOption", {QStringLiteral("--bogus")}, CommandLine::UsageErrorStatus, "",
-     "videodownload: Unknown option 'bogus'.\n" + Usage, std::nullopt},
-    {"UnknownShortOptionBeforeAnAddress", {QStringLiteral("-x"), Page}, CommandLine::UsageErrorStatus, "",
-     "videodownload: Unknown option 'x'.\n" + Usage, Page},
-    {"HelpAllIsUnknown", {QStringLiteral("--help-all")}, CommandLine::UsageErrorStatus, "",
-     "videodownload: Unknown option 'help-all'.\n" + Usage, std::nullopt},
+    {"UnknownLongOption",
+     {QStringLiteral("--bogus")},
+     CommandLine::UsageErrorStatus,
+     "",
+     "videodownload: Unknown option 'bogus'.\n" + Usage,
+     std::nullopt},
+    {"UnknownShortOptionBeforeAnAddress",
+     {QStringLiteral("-x"), Page},
+     CommandLine::UsageErrorStatus,
+     "",
+     "videodownload: Unknown option 'x'.\n" + Usage,
+     Page},
+    {"HelpAllIsUnknown",
+     {QStringLiteral("--help-all")},
+     CommandLine::UsageErrorStatus,
+     "",
+     "videodownload: Unknown option 'help-all'.\n" + Usage,
+     std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLineAnswer, testing::ValuesIn(cases),

@@ -21,7 +21,8 @@ int ApplicationQuit::Run()
             QCoreApplication::quit();
             // Posted after the quit, so it comes after it: had the quit gone ahead, the loop would
             // have ended before.
-            QMetaObject::invokeMethod(&round, [] { QCoreApplication::exit(Declined); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                &round, [] { QCoreApplication::exit(Declined); }, Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
     return RunLoop();

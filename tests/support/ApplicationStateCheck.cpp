@@ -92,7 +92,8 @@ void ApplicationStateCheck::CheckEventLoops()
     int code = 0;
     {
         QEventLoop probe;
-        QMetaObject::invokeMethod(&probe, [&probe] { probe.exit(probeExitCode); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &probe, [&probe] { probe.exit(probeExitCode); }, Qt::QueuedConnection);
         code = probe.exec();
     }
     QCoreApplication::instance()->removeEventFilter(&quits);
@@ -102,7 +103,8 @@ void ApplicationStateCheck::CheckEventLoops()
     ADD_FAILURE() << "the application was left quitting: an event loop ended with " << code << " before it ran";
     // Only the application's own loop clears that state, once it ends.
     QObject context;
-    QMetaObject::invokeMethod(&context, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &context, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     QApplication::exec();
 }
 
@@ -118,7 +120,8 @@ void ApplicationStateCheck::CheckApplicationName()
 
 void ApplicationStateCheck::CheckWorkingFolder()
 {
-    EXPECT_EQ(QDir::currentPath().toStdString(), workingFolderBefore.toStdString()) << "the working folder was left changed";
+    EXPECT_EQ(QDir::currentPath().toStdString(), workingFolderBefore.toStdString())
+        << "the working folder was left changed";
     QDir::setCurrent(workingFolderBefore);
 }
 

@@ -90,8 +90,7 @@ int WaitForExit(pid_t pid)
 
 } // namespace
 
-ProcessResult ChildProcess::Run(const std::vector<std::string>& argv,
-                                const std::optional<std::string>& workingFolder)
+ProcessResult ChildProcess::Run(const std::vector<std::string>& argv, const std::optional<std::string>& workingFolder)
 {
     std::vector<char*> arguments;
     for (const std::string& argument : argv)
@@ -134,8 +133,7 @@ std::optional<std::string> ChildProcess::FindOnPath(const std::string& name)
         std::size_t end = folders.find(':', start);
         if (end == std::string::npos)
             end = folders.size();
-        const std::filesystem::path candidate =
-            std::filesystem::path(folders.substr(start, end - start)) / name;
+        const std::filesystem::path candidate = std::filesystem::path(folders.substr(start, end - start)) / name;
         if (access(candidate.c_str(), X_OK) == 0 && !std::filesystem::is_directory(candidate))
             return candidate.string();
         start = end + 1;

@@ -27,8 +27,8 @@ public:
     static FlvStreamBuilder WithDataOffset(std::uint32_t dataOffset, std::uint8_t gapFill);
 
     // A tag of the given type and body, followed by its previous-tag-size field.
-    FlvStreamBuilder& Tag(std::uint8_t tagType, const std::vector<std::uint8_t>& body,
-                          std::uint32_t timestamp = 0, std::uint32_t streamId = 0);
+    FlvStreamBuilder& Tag(std::uint8_t tagType, const std::vector<std::uint8_t>& body, std::uint32_t timestamp = 0,
+                          std::uint32_t streamId = 0);
     // An audio tag whose body is the sound-info byte followed by the chunk.
     FlvStreamBuilder& AudioTag(std::uint8_t soundInfo, const std::vector<std::uint8_t>& chunk,
                                std::uint32_t timestamp = 0);

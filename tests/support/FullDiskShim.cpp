@@ -67,8 +67,7 @@ __attribute__((visibility("default"))) ssize_t pwrite(int descriptor, const void
     return next(descriptor, data, count, offset);
 }
 
-__attribute__((visibility("default"))) ssize_t pwrite64(int descriptor, const void* data, size_t count,
-                                                        off64_t offset)
+__attribute__((visibility("default"))) ssize_t pwrite64(int descriptor, const void* data, size_t count, off64_t offset)
 {
     if (OnFullDisk(descriptor)) {
         errno = ENOSPC;

@@ -47,8 +47,8 @@ void Answer(QTcpSocket* socket, const QString& folder, const QByteArray& request
         socket->disconnectFromHost();
         return;
     }
-    socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + ContentType(name) + "\r\nContent-Length: "
-                  + QByteArray::number(file->size()) + "\r\nConnection: close\r\n\r\n");
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: " + ContentType(name)
+                  + "\r\nContent-Length: " + QByteArray::number(file->size()) + "\r\nConnection: close\r\n\r\n");
     if (!slow) {
         socket->write(file->readAll());
         socket->disconnectFromHost();
@@ -89,15 +89,19 @@ LocalFileServer::LocalFileServer(const QString& folder)
         while (QTcpSocket* socket = server->nextPendingConnection())
             Serve(socket, folder);
     });
-    QMetaObject::invokeMethod(server, [this] {
-        server->listen(QHostAddress::LocalHost, 0);
-        port = server->serverPort();
-    }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        server,
+        [this] {
+            server->listen(QHostAddress::LocalHost, 0);
+            port = server->serverPort();
+        },
+        Qt::BlockingQueuedConnection);
 }
 
 LocalFileServer::~LocalFileServer()
 {
-    QMetaObject::invokeMethod(server, [this] { delete server; }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        server, [this] { delete server; }, Qt::BlockingQueuedConnection);
     thread.quit();
     thread.wait();
 }

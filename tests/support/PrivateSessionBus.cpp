@@ -63,9 +63,8 @@ PrivateSessionBus::PrivateSessionBus(const QString& folder)
     if (!WriteConfiguration(configurationPath, folder))
         return;
     daemon.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    daemon.start(QStringLiteral("dbus-daemon"),
-                 {QStringLiteral("--config-file=") + configurationPath, QStringLiteral("--print-address"),
-                  QStringLiteral("--nofork")});
+    daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + configurationPath,
+                                                 QStringLiteral("--print-address"), QStringLiteral("--nofork")});
     if (!daemon.waitForStarted(startTimeoutMilliseconds)) {
         failure = QStringLiteral("dbus-daemon could not be started (Debian package dbus): ") + daemon.errorString();
         return;
@@ -98,7 +97,8 @@ void PrivateSessionBus::ReadAddress()
 {
     while (!daemon.canReadLine()) {
         if (!daemon.waitForReadyRead(startTimeoutMilliseconds)) {
-            failure = QStringLiteral("dbus-daemon printed no address: ") + QString::fromLocal8Bit(daemon.readAllStandardError());
+            failure = QStringLiteral("dbus-daemon printed no address: ")
+                      + QString::fromLocal8Bit(daemon.readAllStandardError());
             return;
         }
     }

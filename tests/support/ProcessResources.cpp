@@ -41,8 +41,8 @@ int CountConnections(const char* table, std::uint16_t port, const std::set<std::
         if (!(fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> uid >> timeout >> inode))
             continue;
         const std::string::size_type colon = remote.rfind(':');
-        if (colon != std::string::npos && std::stoul(remote.substr(colon + 1), nullptr, 16) == port &&
-            inodes.count(inode) != 0)
+        if (colon != std::string::npos && std::stoul(remote.substr(colon + 1), nullptr, 16) == port
+            && inodes.count(inode) != 0)
             ++count;
     }
     return count;

@@ -10,8 +10,8 @@ namespace Quintrel::VideoDownload::Testing {
 
 std::string StreamCodecs(const QString& file)
 {
-    const std::string output = ChildProcess::Run({"ffprobe", "-v", "error", "-show_entries", "stream=codec_name",
-                                                  "-of", "csv=p=0", file.toStdString()})
+    const std::string output = ChildProcess::Run({"ffprobe", "-v", "error", "-show_entries", "stream=codec_name", "-of",
+                                                  "csv=p=0", file.toStdString()})
                                    .standardOutput;
     QStringList codecs = QString::fromStdString(output).split(u'\n', Qt::SkipEmptyParts);
     codecs.sort();

@@ -20,7 +20,8 @@ protected:
         QStringList leaked;
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (!before.contains(window))
-                leaked << QString::fromUtf8(window->metaObject()->className()) + QLatin1Char(' ') + window->objectName();
+                leaked << QString::fromUtf8(window->metaObject()->className()) + QLatin1Char(' ')
+                              + window->objectName();
         }
         EXPECT_TRUE(leaked.isEmpty()) << "windows left open: " << leaked.join(QStringLiteral(", ")).toStdString();
     }

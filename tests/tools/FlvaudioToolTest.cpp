@@ -138,8 +138,8 @@ TEST_P(FlvaudioTool, ExitsWithItsStatusAndLeavesTheExpectedFiles)
     for (std::string& argument : toolCase.prepare(folder))
         argv.push_back(std::move(argument));
 
-    const ProcessResult result = ChildProcess::Run(
-        argv, toolCase.runInFolder ? std::optional(folder.Path().string()) : std::nullopt);
+    const ProcessResult result = ChildProcess::Run(argv, toolCase.runInFolder ? std::optional(folder.Path().string())
+                                                                              : std::nullopt);
 
     EXPECT_EQ(result.exitCode, toolCase.exitCode) << result.standardError;
     if (toolCase.exitCode != Written) {
@@ -156,8 +156,7 @@ TEST_P(FlvaudioTool, ExitsWithItsStatusAndLeavesTheExpectedFiles)
     toolCase.check(folder, result);
 }
 
-std::vector<std::string> WriteInput(const TemporaryFolder& folder, const std::string& name,
-                                    const Bytes& bytes)
+std::vector<std::string> WriteInput(const TemporaryFolder& folder, const std::string& name, const Bytes& bytes)
 {
     WriteFileBytes(folder.File(name), bytes);
     return {folder.File(name)};
@@ -199,8 +198,8 @@ void ExpectUsageOnStderr(const TemporaryFolder& folder, const ProcessResult& res
 }
 
 const ToolCase toolCases[] = {
-    {"Mp3GoesBesideTheInput",
-     [](const TemporaryFolder& folder) { return WriteInput(folder, "song.flv", CbrMp3Flv()); }, Written,
+    {"Mp3GoesBesideTheInput", [](const TemporaryFolder& folder) { return WriteInput(folder, "song.flv", CbrMp3Flv()); },
+     Written,
      [](const TemporaryFolder& folder, const ProcessResult& result) {
          Bytes expected;
          CbrMp3Flv(expected);
@@ -471,15 +470,16 @@ const ToolCase toolCases[] = {
          EXPECT_EQ(lines[0].rfind("flvaudio: warning: ", 0), 0u);
      }},
     {"NotAnFlvFileFails",
-     [](const TemporaryFolder& folder) { return WriteInput(folder, "text.flv", {'F', 'L', 'V', 0x02, 0, 0}); },
+     [](const TemporaryFolder& folder) {
+         return WriteInput(folder, "text.flv", {'F', 'L', 'V', 0x02, 0, 0});
+     },
      Failed,
      [](const TemporaryFolder& folder, const ProcessResult& result) {
          EXPECT_NE(result.standardError.find("text.flv"), std::string::npos) << result.standardError;
          ExpectOnlyFiles(folder, {"text.flv"});
      }},
     {"MissingInputFails",
-     [](const TemporaryFolder& folder) { return std::vector<std::string>{folder.File("absent.flv")}; },
-     Failed,
+     [](const TemporaryFolder& folder) { return std::vector<std::string>{folder.File("absent.flv")}; }, Failed,
      [](const TemporaryFolder& folder, const ProcessResult& result) {
          EXPECT_NE(result.standardError.find("absent.flv"), std::string::npos) << result.standardError;
          ExpectOnlyFiles(folder, {});
@@ -497,8 +497,8 @@ const ToolCase toolCases[] = {
          EXPECT_EQ(result.standardOutput, "flvaudio " VIDEODOWNLOAD_VERSION "\n");
          EXPECT_EQ(result.standardError, "");
      }},
-    {"NoInputIsAUsageError", [](const TemporaryFolder&) { return std::vector<std::string>{"-f"}; },
-     UsageError, ExpectUsageOnStderr},
+    {"NoInputIsAUsageError", [](const TemporaryFolder&) { return std::vector<std::string>{"-f"}; }, UsageError,
+     ExpectUsageOnStderr},
     {"TwoInputsAreAUsageError",
      [](const TemporaryFolder& folder) {
          WriteInput(folder, "a.flv", CbrMp3Flv());
@@ -510,11 +510,15 @@ const ToolCase toolCases[] = {
          ExpectOnlyFiles(folder, {"a.flv"});
      }},
     {"OutputOptionWithoutValueIsAUsageError",
-     [](const TemporaryFolder&) { return std::vector<std::string>{"song.flv", "-o"}; }, UsageError,
-     ExpectUsageOnStderr},
+     [](const TemporaryFolder&) {
+         return std::vector<std::string>{"song.flv", "-o"};
+     },
+     UsageError, ExpectUsageOnStderr},
     {"UnknownOptionIsAUsageError",
-     [](const TemporaryFolder&) { return std::vector<std::string>{"-x", "song.flv"}; }, UsageError,
-     ExpectUsageOnStderr},
+     [](const TemporaryFolder&) {
+         return std::vector<std::string>{"-x", "song.flv"};
+     },
+     UsageError, ExpectUsageOnStderr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, FlvaudioTool, testing::ValuesIn(toolCases),
@@ -530,8 +534,8 @@ TEST(FlvaudioStandardOutput, RedirectedIntoAFileWritesOnlyWhereTheShellPointsIt)
         const char* operatorText;
         Bytes before;
     };
-    for (const Redirection& redirection : {Redirection{"append", ">>", {'k', 'e', 'e', 'p'}},
-                                           Redirection{"replace", ">", {}}}) {
+    for (const Redirection& redirection :
+         {Redirection{"append", ">>", {'k', 'e', 'e', 'p'}}, Redirection{"replace", ">", {}}}) {
         SCOPED_TRACE(redirection.name);
         TemporaryFolder folder;
         Bytes audio;
@@ -540,8 +544,8 @@ TEST(FlvaudioStandardOutput, RedirectedIntoAFileWritesOnlyWhereTheShellPointsIt)
         const std::string script = std::string("exec timeout 60 \"$0\" -o - \"$1\" ") + redirection.operatorText
                                    + " \"$2\"";
 
-        const ProcessResult result =
-            ChildProcess::Run({"/bin/sh", "-c", script, FLVAUDIO_PATH, input[0], folder.File("all.mp3")});
+        const ProcessResult result = ChildProcess::Run(
+            {"/bin/sh", "-c", script, FLVAUDIO_PATH, input[0], folder.File("all.mp3")});
 
         EXPECT_EQ(result.exitCode, Written) << result.standardError;
         Bytes expected = redirection.before;

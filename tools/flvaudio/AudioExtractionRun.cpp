@@ -13,7 +13,8 @@ namespace Quintrel::VideoDownload::Tools {
 using Audio::FlvAudioExtractor;
 
 AudioExtractionRun::AudioExtractionRun(const ToolOptions& options)
-    : inputPath(options.inputPath), outputPolicy(options.inputPath, options.outputPath, options.overwrite)
+    : inputPath(options.inputPath)
+    , outputPolicy(options.inputPath, options.outputPath, options.overwrite)
 {
 }
 

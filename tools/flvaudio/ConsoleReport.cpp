@@ -11,7 +11,8 @@ constexpr const char* Prefix = "flvaudio: ";
 }
 
 ConsoleReport::ConsoleReport(std::ostream& outputStream, std::ostream& errorStream)
-    : out(outputStream), err(errorStream)
+    : out(outputStream)
+    , err(errorStream)
 {
 }
 

@@ -19,7 +19,9 @@ const std::string StandardOutputName = "-";
 
 OutputPathPolicy::OutputPathPolicy(std::string flvFilePath, std::optional<std::string> requestedOutputPath,
                                    bool mayOverwrite)
-    : inputPath(std::move(flvFilePath)), outputPath(std::move(requestedOutputPath)), overwrite(mayOverwrite)
+    : inputPath(std::move(flvFilePath))
+    , outputPath(std::move(requestedOutputPath))
+    , overwrite(mayOverwrite)
 {
 }
 

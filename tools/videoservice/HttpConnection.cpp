@@ -17,7 +17,9 @@ constexpr qint64 TrickleChunkSize = qint64{4} * 1024;
 } // namespace
 
 HttpConnection::HttpConnection(QTcpSocket* clientSocket, Responder respond, QObject* parent)
-    : QObject(parent), socket(clientSocket), responder(std::move(respond))
+    : QObject(parent)
+    , socket(clientSocket)
+    , responder(std::move(respond))
 {
     socket->setParent(this);
     connect(socket, &QTcpSocket::readyRead, this, &HttpConnection::OnReadyRead);

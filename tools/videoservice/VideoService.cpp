@@ -14,7 +14,8 @@
 #include <stdexcept>
 
 VideoService::VideoService(const QString& answersFolderPath, const QString& streamsFolderPath)
-    : answersFolder(answersFolderPath), streams(streamsFolderPath)
+    : answersFolder(answersFolderPath)
+    , streams(streamsFolderPath)
 {
     connect(&server, &QTcpServer::newConnection, this, &VideoService::OnNewConnection);
 }
@@ -22,14 +23,15 @@ VideoService::VideoService(const QString& answersFolderPath, const QString& stre
 void VideoService::Listen(quint16 port)
 {
     if (!server.listen(QHostAddress::LocalHost, port))
-        throw std::runtime_error("Cannot listen on 127.0.0.1:" + std::to_string(port) + ": " +
-                                 server.errorString().toStdString());
+        throw std::runtime_error("Cannot listen on 127.0.0.1:" + std::to_string(port) + ": "
+                                 + server.errorString().toStdString());
 }
 
 void VideoService::OnNewConnection()
 {
     while (QTcpSocket* socket = server.nextPendingConnection())
-        new HttpConnection(socket, [this](const HttpRequestHead& request) { return Respond(request); }, this);
+        new HttpConnection(
+            socket, [this](const HttpRequestHead& request) { return Respond(request); }, this);
 }
 
 Response VideoService::Respond(const HttpRequestHead& request) const
@@ -64,8 +66,9 @@ Response VideoService::Route(const HttpRequestHead& request, QString& logNote) c
 
 Response VideoService::VideoInfo(const QUrl& address, QString& logNote) const
 {
-    const QString videoId =
-        Quintrel::Web::HttpUtility::ParseQuery(address.query(QUrl::FullyEncoded)).Get(QStringLiteral("video_id")).value_or(QString());
+    const QString videoId = Quintrel::Web::HttpUtility::ParseQuery(address.query(QUrl::FullyEncoded))
+                                .Get(QStringLiteral("video_id"))
+                                .value_or(QString());
     logNote = QStringLiteral(" video_id=\"%1\"").arg(videoId);
     const std::optional<AnswerFile> answer = AnswerFile::Load(answersFolder, videoId);
     if (!answer)
@@ -81,6 +84,6 @@ Response VideoService::VideoInfo(const QUrl& address, QString& logNote) const
 bool VideoService::IsStreamHost(const QUrl& address) const
 {
     // Direct requests name this service's own address.
-    return address.host() == QLatin1String(StreamHost) ||
-           (address.host() == QLatin1String("127.0.0.1") && address.port() == server.serverPort());
+    return address.host() == QLatin1String(StreamHost)
+           || (address.host() == QLatin1String("127.0.0.1") && address.port() == server.serverPort());
 }

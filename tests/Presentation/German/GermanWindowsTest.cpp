@@ -71,8 +71,8 @@ struct Translated {
 void ExpectGerman(const QStringList& texts, std::initializer_list<Translated> table)
 {
     for (const Translated& text : table) {
-        EXPECT_TRUE(texts.contains(QString::fromUtf8(text.german))) << text.german << " missing from: "
-                                                                    << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text.german)))
+            << text.german << " missing from: " << texts.join(u'|').toStdString();
         EXPECT_FALSE(texts.contains(QString::fromUtf8(text.english))) << text.english << " still in English";
     }
 }
@@ -163,17 +163,17 @@ TEST_F(GermanWindows, TheMainWindowIsGerman)
 {
     const QStringList texts = TextsOf(window.get());
     ExpectGerman(texts, {
-        {"Copy or paste a video address", "Videoadresse kopieren oder einfügen"},
-        {"Video address", "Videoadresse"},
-        {"&Paste", "&Einfügen"},
-        {"Paste the address from the clipboard", "Die Adresse aus der Zwischenablage einfügen"},
-        {"Download the video or its audio track", "Das Video oder seine Tonspur herunterladen"},
-        {"Menu", "Menü"},
-        {"Keep on top", "Im Vordergrund halten"},
-        {"Help", "Hilfe"},
-        {"Quit", "Beenden"},
-        {"Download videos through", "Videos herunterladen über"},
-    });
+                            {"Copy or paste a video address", "Videoadresse kopieren oder einfügen"},
+                            {"Video address", "Videoadresse"},
+                            {"&Paste", "&Einfügen"},
+                            {"Paste the address from the clipboard", "Die Adresse aus der Zwischenablage einfügen"},
+                            {"Download the video or its audio track", "Das Video oder seine Tonspur herunterladen"},
+                            {"Menu", "Menü"},
+                            {"Keep on top", "Im Vordergrund halten"},
+                            {"Help", "Hilfe"},
+                            {"Quit", "Beenden"},
+                            {"Download videos through", "Videos herunterladen über"},
+                        });
     EXPECT_EQ(window->windowTitle(), QStringLiteral("VideoDownload (Version 1.0)"));
 
     MainViewModel* model = window->ViewModel();
@@ -191,14 +191,16 @@ TEST_F(GermanWindows, TheSaveDialogAndTheRunningDownloadAreGerman)
     // Qt's own catalogue names the dialog's buttons.
     EXPECT_TRUE(dialog.buttons.contains(QStringLiteral("S&peichern"))) << dialog.buttons.join(u'|').toStdString();
     EXPECT_TRUE(dialog.buttons.contains(QStringLiteral("Abbrechen"))) << dialog.buttons.join(u'|').toStdString();
-    EXPECT_TRUE(dialog.entries.contains(QStringLiteral("FLV 240p, MP3-Ton (*.flv)"))) << dialog.entries.join(u'|').toStdString();
+    EXPECT_TRUE(dialog.entries.contains(QStringLiteral("FLV 240p, MP3-Ton (*.flv)")))
+        << dialog.entries.join(u'|').toStdString();
 
     ASSERT_TRUE(WaitForFirstBytes(VideoDownloader::ActiveTasks().back()->Downloader->TempPath));
     ASSERT_TRUE(hold.HoldAll());
     DownloadProgressWindow* progress = NewestProgressWindow();
     ASSERT_NE(progress, nullptr);
     EXPECT_EQ(progress->Header(), QStringLiteral("Download vom Videodienst"));
-    EXPECT_TRUE(progress->windowTitle().startsWith(QStringLiteral("Download: "))) << progress->windowTitle().toStdString();
+    EXPECT_TRUE(progress->windowTitle().startsWith(QStringLiteral("Download: ")))
+        << progress->windowTitle().toStdString();
     EXPECT_EQ(FindControl<QPushButton>(progress, "cancelButton")->text(), QStringLiteral("Abbrechen"));
     const QString detail = FindControl<QLabel>(progress, "detail")->text();
     EXPECT_TRUE(detail.contains(QStringLiteral(" von "))) << detail.toStdString();
@@ -232,13 +234,14 @@ TEST_F(GermanWindows, TheCompletedDownloadIsGerman)
     const QString detail = FindControl<QLabel>(progress, "detail")->text();
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+,\\d kB von \\d+,\\d kB$")).match(detail).hasMatch())
         << detail.toStdString();
-    ExpectGerman(TextsOf(progress), {
-        {"Open", "Öffnen"},
-        {"Folder", "Ordner"},
-        {"Open the downloaded file", "Die heruntergeladene Datei öffnen"},
-        {"Show the downloaded file in its folder", "Die heruntergeladene Datei in ihrem Ordner zeigen"},
-        {"Close", "Schließen"},
-    });
+    ExpectGerman(TextsOf(progress),
+                 {
+                     {"Open", "Öffnen"},
+                     {"Folder", "Ordner"},
+                     {"Open the downloaded file", "Die heruntergeladene Datei öffnen"},
+                     {"Show the downloaded file in its folder", "Die heruntergeladene Datei in ihrem Ordner zeigen"},
+                     {"Close", "Schließen"},
+                 });
 }
 
 } // namespace
