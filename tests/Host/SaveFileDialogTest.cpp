@@ -109,6 +109,40 @@ protected:
         edit->setText(name);
     }
 
+    struct Refusal {
+        QString text;
+        bool openAfterIt = false;
+    };
+
+    // Types refusedName and saves; reads the message that refuses it and closes it with OK; once
+    // the dialog is the active window again, types acceptedName and saves. A dialog that refuses
+    // without a word is closed after a generous time, so that the case fails instead of hanging.
+    void SaveAfterRefusal(const QString& refusedName, const QString& acceptedName, const char* expectedMessage,
+                          Refusal& refusal)
+    {
+        WhenDialogShown([&refusal, refusedName, acceptedName, expectedMessage](QFileDialog* fileDialog) {
+            TypeName(fileDialog, refusedName);
+            QTimer::singleShot(FailedCaseMilliseconds, fileDialog, &QFileDialog::reject);
+            ModalWidgetWatcher::WhenShown([&refusal, acceptedName, expectedMessage, fileDialog](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box) {
+                    ADD_FAILURE() << "no " << expectedMessage;
+                    modal->close();
+                    fileDialog->reject();
+                    return;
+                }
+                refusal.text = box->text();
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                WhenActiveAgain(fileDialog, [&refusal, acceptedName, fileDialog] {
+                    refusal.openAfterIt = fileDialog->isVisible();
+                    TypeName(fileDialog, acceptedName);
+                    QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
+                });
+            });
+            QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
+        });
+    }
+
     QString InFolder(const QString& name) const { return folder.filePath(name); }
 
     QByteArray Content(const QString& name) const
@@ -461,33 +495,14 @@ TEST_F(SaveFileDialogTest, RestoreDirectoryPutsBackTheWorkingFolder)
 TEST_F(SaveFileDialogTest, NameInAFolderThatDoesNotExistIsRefusedInsideTheDialog)
 {
     dialog.SetFilter(QStringLiteral("MP4 video (720p)|*.mp4"));
-    QString refusal;
-    bool openAfterRefusal = false;
-    WhenDialogShown([&](QFileDialog* fileDialog) {
-        TypeName(fileDialog, QStringLiteral("AC/DC - Thunderstruck (Live)"));
-        ModalWidgetWatcher::WhenShown([&, fileDialog](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box) {
-                ADD_FAILURE() << "no message about the missing folder";
-                modal->close();
-                fileDialog->reject();
-                return;
-            }
-            refusal = box->text();
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-            WhenActiveAgain(fileDialog, [&, fileDialog] {
-                openAfterRefusal = fileDialog->isVisible();
-                TypeName(fileDialog, QStringLiteral("AC-DC - Thunderstruck (Live)"));
-                QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
-            });
-        });
-        QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
-    });
+    Refusal refusal;
+    SaveAfterRefusal(QStringLiteral("AC/DC - Thunderstruck (Live)"), QStringLiteral("AC-DC - Thunderstruck (Live)"),
+                     "message about the missing folder", refusal);
 
     EXPECT_TRUE(dialog.ShowDialog(nullptr));
 
-    EXPECT_TRUE(refusal.contains(InFolder(QStringLiteral("AC")))) << refusal.toStdString();
-    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_TRUE(refusal.text.contains(InFolder(QStringLiteral("AC")))) << refusal.text.toStdString();
+    EXPECT_TRUE(refusal.openAfterIt);
     EXPECT_EQ(dialog.FileName(), InFolder(QStringLiteral("AC-DC - Thunderstruck (Live).mp4")));
 }
 
@@ -498,36 +513,13 @@ TEST_F(SaveFileDialogTest, NameTooLongForTheFileSystemIsRefusedInsideTheDialog)
     dialog.SetFilter(QStringLiteral("WebM 360p|*.webm"));
     // 251 bytes, 256 with ".webm".
     const QString tooLong = QString(251, QChar(u'a'));
-    QString refusal;
-    bool openAfterRefusal = false;
-    WhenDialogShown([&](QFileDialog* fileDialog) {
-        TypeName(fileDialog, tooLong);
-        // A dialog that refuses without a word would wait for ever; this ends it with the test
-        // failing instead.
-        QTimer::singleShot(FailedCaseMilliseconds, fileDialog, &QFileDialog::reject);
-        ModalWidgetWatcher::WhenShown([&, fileDialog](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box) {
-                ADD_FAILURE() << "no message about the long name";
-                modal->close();
-                fileDialog->reject();
-                return;
-            }
-            refusal = box->text();
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-            WhenActiveAgain(fileDialog, [&, fileDialog] {
-                openAfterRefusal = fileDialog->isVisible();
-                TypeName(fileDialog, tooLong.left(245));
-                QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
-            });
-        });
-        QMetaObject::invokeMethod(fileDialog, "accept", Qt::QueuedConnection);
-    });
+    Refusal refusal;
+    SaveAfterRefusal(tooLong, tooLong.left(245), "message about the long name", refusal);
 
     EXPECT_TRUE(dialog.ShowDialog(nullptr));
 
-    EXPECT_TRUE(refusal.contains(QStringLiteral("too long"))) << refusal.toStdString();
-    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_TRUE(refusal.text.contains(QStringLiteral("too long"))) << refusal.text.toStdString();
+    EXPECT_TRUE(refusal.openAfterIt);
     EXPECT_EQ(dialog.FileName(), InFolder(tooLong.left(245) + QStringLiteral(".webm")));
 }
 
