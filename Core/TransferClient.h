@@ -22,6 +22,9 @@ public:
     virtual void CancelAsync() = 0;
     // True from the start of a transfer until its completion has been delivered.
     virtual bool IsBusy() const = 0;
+    // True when the finished download takes the place of the file it was given (a new file under
+    // that name) rather than being written into it.
+    virtual bool ReplacesFile() const { return false; }
 
 signals:
     void DownloadProgressChanged(const Quintrel::VideoDownload::Core::DownloadProgressChangedEventArgs& e);

@@ -3,7 +3,7 @@
 #include "DownloadPanel.h"
 
 #include "Properties/Resources.h"
-#include "VideoAddressTexts.h"
+#include "Core/Sources/Classic/VideoAddressTexts.h"
 #include "VideoDownloader.h"
 
 #include "Host/Forms/Anchor.h"
@@ -141,7 +141,9 @@ DownloadPanel::DownloadPanel(QWidget* parent)
 
 bool DownloadPanel::IsVideoAddress(const std::optional<QString>& text)
 {
-    return text && (text->contains(VideoAddressTexts::FirstMarker) || text->contains(VideoAddressTexts::SecondMarker));
+    return text
+           && (text->contains(Core::VideoAddressTexts::FirstMarker)
+               || text->contains(Core::VideoAddressTexts::SecondMarker));
 }
 
 void DownloadPanel::Activate()

@@ -17,29 +17,6 @@ QString DownloadTexts::NoAddressCaption()
     return tr("No address");
 }
 
-QString DownloadTexts::NotAVideoPage(const QString& address)
-{
-    return tr("\"%1\" is not the address of a video page.\n\nCopy the address of the video's page from "
-              "your browser, such as https://www.youtube.com/watch?v=... or https://youtu.be/...")
-        .arg(address);
-}
-
-QString DownloadTexts::NotAVideoPageCaption()
-{
-    return tr("Not a video page");
-}
-
-QString DownloadTexts::WaitCaption()
-{
-    return tr("Asking the video service about the video...");
-}
-
-QString DownloadTexts::NoStream()
-{
-    return tr("The video service offers no stream of this video that can be downloaded this way. The "
-              "audio track can only be taken out of the video's FLV streams.");
-}
-
 QString DownloadTexts::DefaultFileName(bool audio)
 {
     return audio ? tr("audio") : tr("video");

@@ -16,10 +16,6 @@ class DownloadTexts {
 public:
     static QString NoAddress();
     static QString NoAddressCaption();
-    static QString NotAVideoPage(const QString& address);
-    static QString NotAVideoPageCaption();
-    static QString WaitCaption();
-    static QString NoStream();
     static QString DefaultFileName(bool audio);
     static QString ProgressHeader();
     static QString TitlePrefix();

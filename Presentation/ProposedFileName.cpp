@@ -2,7 +2,7 @@
 
 #include "ProposedFileName.h"
 
-#include "Core/VideoServiceTexts.h"
+#include "Core/Sources/Classic/VideoServiceTexts.h"
 #include "Host/Framework/HttpUtility.h"
 #include "Host/Platform/SaveFileDialog.h"
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "Core/Sources/SourceRegistry.h"
+
 #include <QString>
 
 namespace Quintrel::VideoDownload::Presentation {
@@ -10,13 +12,11 @@ namespace Quintrel::VideoDownload::Presentation {
 // it: the video service's classic interface, yt-dlp, or automatically yt-dlp when it is found.
 class StreamSource {
 public:
-    enum class Kind { Automatic, Classic, YtDlp };
+    using Kind = Core::SourceRegistry::Kind;
 
     // The stored choice; a value the program does not know counts as Automatic.
     static Kind Chosen();
     static void Choose(Kind kind);
-    // The setting's value for a choice: "automatic", "classic", "yt-dlp".
-    static QString Name(Kind kind);
 };
 
 } // namespace Quintrel::VideoDownload::Presentation

@@ -10,21 +10,17 @@
 #include "ProposedFileName.h"
 #include "RunningDownloads.h"
 #include "SaveFolder.h"
-#include "StreamChoice.h"
-#include "StreamFilterEntries.h"
 #include "StreamSource.h"
-#include "VideoAddressTexts.h"
 #include "YtDlpInstallation.h"
-#include "YtDlpTexts.h"
 
 #include "Audio/AudioFileError.h"
 #include "Audio/FlvAudioExtractor.h"
 #include "Audio/SiblingFile.h"
-#include "Core/YtDlpChoice.h"
-#include "Core/YtDlpDownloadClient.h"
-#include "Core/YtDlpException.h"
-#include "Core/YtDlpLookup.h"
-#include "Core/YtDlpProxy.h"
+#include "Core/Sources/AddressRefusedException.h"
+#include "Core/Sources/Classic/ClassicAddress.h"
+#include "Core/Sources/Classic/StreamFilterEntries.h"
+#include "Core/Sources/SourceRegistry.h"
+#include "Core/Sources/YtDlp/YtDlpTexts.h"
 #include "Host/Forms/MessageDisplay.h"
 #include "Host/Framework/UserCancelException.h"
 #include "Host/Platform/Application.h"
@@ -50,8 +46,6 @@ namespace Quintrel::VideoDownload::Presentation {
 
 using Core::AsyncCompletedEventArgs;
 using Core::DownloadProgressChangedEventArgs;
-using Core::VideoInfo;
-using Core::VideoStreamFormat;
 using Framework::ComponentModel::UserCancelException;
 using Platform::MessageBox;
 using Platform::MessageBoxButtons;
@@ -61,8 +55,6 @@ using Windows::Forms::Widgets::WaitDialog;
 
 namespace {
 
-const QLatin1StringView VideoDefaultExtension{"flv"};
-const QLatin1StringView AudioDefaultExtension{"mp3"};
 constexpr qint64 SmallestDownload = 4;
 
 std::shared_ptr<QNetworkCookieJar>& SharedCookieSlot()
@@ -144,31 +136,18 @@ bool VideoDownloader::Download(QString address)
         MessageDisplay::ShowMessage(DownloadTexts::NoAddress(), DownloadTexts::NoAddressCaption(), Owner());
         return false;
     }
-    if (!Attempt([this] { ytDlp = ChosenYtDlp(); }))
+    if (!Attempt([this] { source = ChosenSource(); }) || !Accept(address)
+        || !Attempt([this, &address] { LoadVideoInfo(address); }))
         return false;
-    if (ytDlp)
-        return DownloadWithYtDlp(address.trimmed());
-    // The user knows the address as typed, not the form it was rewritten to.
-    const QString typed = address;
-    address = NormalizeAddress(address);
-    if (!address.startsWith(VideoAddressTexts::CanonicalPrefix)) {
-        MessageDisplay::ShowMessage(DownloadTexts::NotAVideoPage(typed), DownloadTexts::NotAVideoPageCaption(),
-                                    Owner());
-        return false;
-    }
-    if (!Attempt([this, &address] { LoadVideoInfo(address); }))
-        return false;
-    const StreamChoice choice(*service, AudioMode);
-    const int entry = ChooseTargetFile(choice.Filter(), choice.PreselectedEntry(),
-                                       AudioMode ? AudioDefaultExtension : VideoDefaultExtension,
+    const int entry = ChooseTargetFile(offers.Filter(), offers.PreselectedEntry(), offers.DefaultExtension,
                                        service->PageAddress());
     if (entry == 0)
         return false;
-    const VideoStreamFormat stream = choice.StreamOf(entry);
-    extractsAudio = AudioMode;
+    const Core::StreamOffer offer = offers.OfEntry(entry);
+    extractsAudio = offer.ExtractsFlvAudio();
     if (!PrepareFiles())
         return false;
-    return StartTransfer([this, stream] { StartClient(stream); });
+    return StartTransfer([this, &offer] { StartClient(offer); });
 }
 
 // A step of the start request before the transfer: its failure is shown, the user's cancel is not.
@@ -185,15 +164,11 @@ bool VideoDownloader::Attempt(const std::function<void()>& step) const
     return true;
 }
 
-std::optional<Core::YtDlpExecutable> VideoDownloader::ChosenYtDlp() const
+std::shared_ptr<const Core::IStreamSource> VideoDownloader::ChosenSource() const
 {
-    const StreamSource::Kind source = StreamSource::Chosen();
-    if (source == StreamSource::Kind::Classic)
-        return std::nullopt;
-    std::optional<Core::YtDlpExecutable> found = FoundYtDlp();
-    if (!found && source == StreamSource::Kind::YtDlp)
-        throw Core::YtDlpException(YtDlpTexts::NotFound());
-    return found;
+    const Core::SourceTools tools{[this] { return FoundYtDlp(); }, &YtDlpInstallation::NotFoundMessage,
+                                  YtDlpLookupMilliseconds};
+    return Core::SourceRegistry::For(StreamSource::Chosen(), tools);
 }
 
 // Usually found long before, while the window opened; a yt-dlp that does not tell its version
@@ -204,61 +179,18 @@ std::optional<Core::YtDlpExecutable> VideoDownloader::FoundYtDlp() const
     // Ready a moment before the future counts as finished.
     if (lookup.isResultReadyAt(0))
         return lookup.result();
-    return WaitDialog::Run([lookup] { return lookup.result(); }, YtDlpTexts::FindCaption(), true, Owner());
+    return WaitDialog::Run([lookup] { return lookup.result(); }, Core::YtDlpTexts::FindCaption(), true, Owner());
 }
 
-// yt-dlp's extractors decide what an address is: any web address goes to it as the user gave it.
-bool VideoDownloader::DownloadWithYtDlp(const QString& address)
+bool VideoDownloader::Accept(QString& address) const
 {
-    const QUrl url(address, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
-        MessageDisplay::ShowMessage(YtDlpTexts::NotAWebAddress(address), YtDlpTexts::NotAWebAddressCaption(), Owner());
+    try {
+        address = source->Accept(address);
+    } catch (const Core::AddressRefusedException& refused) {
+        MessageDisplay::ShowMessage(QString::fromUtf8(refused.what()), refused.Caption(), Owner());
         return false;
     }
-    ytDlpProxy = Core::YtDlpProxy::For(url);
-    const Core::YtDlpOffer* offer = nullptr;
-    if (!Attempt([&] {
-            LookUpWithYtDlp(url);
-            offer = ChooseYtDlpOffer(address);
-        })
-        || !offer)
-        return false;
-    extractsAudio = offer->ExtractsFlvAudio;
-    if (!PrepareFiles())
-        return false;
-    return StartTransfer([this, chosen = *offer] { StartYtDlpClient(chosen); });
-}
-
-void VideoDownloader::LookUpWithYtDlp(const QUrl& address)
-{
-    auto lookup = std::make_shared<Core::YtDlpLookup>(*ytDlp, ytDlpProxy);
-    lookup->SetTimeout(YtDlpLookupMilliseconds);
-    const QString text = address.toString(QUrl::FullyEncoded);
-    // The user's cancel ends yt-dlp and its children rather than letting them run to the time limit.
-    ytDlpVideo = WaitDialog::Run(
-        [lookup, text](const Framework::Threading::CancellationToken& cancellation) {
-            const auto ending = cancellation.Register([lookup] { lookup->Cancel(); });
-            return lookup->Run(text);
-        },
-        YtDlpTexts::WaitCaption(), true, Owner());
-    title = ytDlpVideo->Title();
-}
-
-// The offer of the entry the user confirmed, or null when the dialog was cancelled; throws when
-// the video has nothing to offer in the job's mode.
-const Core::YtDlpOffer* VideoDownloader::ChooseYtDlpOffer(const QString& address)
-{
-    const Core::YtDlpChoice choice(*ytDlpVideo, AudioMode, Core::YtDlpChoice::FfmpegOnPath());
-    ytDlpOffers = choice.Offers();
-    const Core::YtDlpOffer& preselected = ytDlpOffers.at(choice.PreselectedIndex());
-    const int entry = ChooseTargetFile(choice.Filter(), static_cast<int>(choice.PreselectedIndex()) + 1,
-                                       preselected.Extension, address);
-    if (entry == 0)
-        return nullptr;
-    if (entry > static_cast<int>(ytDlpOffers.size()))
-        return &preselected;
-    return &ytDlpOffers[static_cast<std::size_t>(entry - 1)];
+    return true;
 }
 
 void VideoDownloader::Cancel()
@@ -270,59 +202,24 @@ void VideoDownloader::Cancel()
 
 QString VideoDownloader::NormalizeAddress(QString address) const
 {
-    if (address.startsWith(VideoAddressTexts::AlternativePrefix))
-        address = VideoAddressTexts::BasePrefix + address.mid(VideoAddressTexts::AlternativePrefix.size());
-    else if (!address.startsWith(VideoAddressTexts::BasePrefix))
-        address.prepend(VideoAddressTexts::BasePrefix);
-    address = RewriteToCanonical(address, VideoAddressTexts::SecondMarker);
-    address.replace(VideoAddressTexts::GeneralFragment, VideoAddressTexts::GeneralReplacement);
-    if (address.startsWith(VideoAddressTexts::FirstRewritePrefix))
-        address = RewriteToCanonical(address, VideoAddressTexts::FirstRewriteFragment);
-    else if (address.startsWith(VideoAddressTexts::SecondRewritePrefix))
-        address.replace(VideoAddressTexts::SecondRewriteFragment, VideoAddressTexts::SecondRewriteReplacement);
-    return address;
-}
-
-// Replaces every fragment by the canonical one. The canonical fragment opens the query, so a query
-// that followed the old fragment (youtu.be/ID?t=42) goes on with '&' instead of starting a second
-// one, which would make "?t=42" part of the video id.
-QString VideoDownloader::RewriteToCanonical(const QString& address, QLatin1StringView fragment)
-{
-    QString result;
-    qsizetype from = 0;
-    qsizetype found = address.indexOf(fragment);
-    while (found >= 0) {
-        result += QStringView(address).mid(from, found - from);
-        result += VideoAddressTexts::CanonicalFragment;
-        from = found + fragment.size();
-        found = address.indexOf(fragment, from);
-        const qsizetype query = address.indexOf(QLatin1Char('?'), from);
-        if (query >= 0 && (found < 0 || query < found)) {
-            result += QStringView(address).mid(from, query - from);
-            result += QLatin1Char('&');
-            from = query + 1;
-        }
-    }
-    result += QStringView(address).mid(from);
-    return result;
+    return Core::ClassicAddress::Normalize(std::move(address));
 }
 
 void VideoDownloader::LoadVideoInfo(const QString& address)
 {
     // The token ends the request when the user cancels, instead of leaving it to run out.
     service = WaitDialog::Run(
-        [address](const Framework::Threading::CancellationToken& cancellation) {
-            return VideoInfo::Create(address, cancellation);
+        [lookUp = source, address](const Framework::Threading::CancellationToken& cancellation) {
+            return lookUp->LookUp(address, cancellation);
         },
-        DownloadTexts::WaitCaption(), true, Owner());
+        source->WaitCaption(), true, Owner());
     title = service->Title();
-    if (ModeFormats().empty())
-        throw std::runtime_error(DownloadTexts::NoStream().toStdString());
+    offers = service->Offers(AudioMode);
 }
 
 QString VideoDownloader::GetFormatFilter(std::uint8_t itag, bool audio)
 {
-    return StreamFilterEntries::Entry(itag, audio);
+    return Core::StreamFilterEntries::Entry(itag, audio);
 }
 
 std::vector<QString> VideoDownloader::FilesWritten() const
@@ -343,11 +240,6 @@ void VideoDownloader::OnProgressChanged(const DownloadProgressChangedEventArgs& 
 QWidget* VideoDownloader::Owner() const
 {
     return Panel ? Panel->window() : nullptr;
-}
-
-std::vector<VideoStreamFormat> VideoDownloader::ModeFormats() const
-{
-    return AudioMode ? service->AudioFormats() : service->Formats();
 }
 
 int VideoDownloader::ChooseTargetFile(const QString& filter, int preselected, const QString& defaultExtension,
@@ -449,24 +341,17 @@ bool VideoDownloader::StartTransfer(const std::function<void()>& startClient)
     return true;
 }
 
-void VideoDownloader::StartClient(const VideoStreamFormat& stream)
+void VideoDownloader::StartClient(const Core::StreamOffer& offer)
 {
-    auto* client = new Core::CookieWebClient(QCoreApplication::instance());
-    Follow(client,
-           [this, client, &stream] { client->DownloadFileAsync(QUrl(stream.Url(), QUrl::StrictMode), TempPath); });
-}
-
-void VideoDownloader::StartYtDlpClient(const Core::YtDlpOffer& offer)
-{
-    auto* client = new Core::YtDlpDownloadClient(*ytDlp, ytDlpProxy, QCoreApplication::instance());
-    clientReplacesFile = true;
-    Follow(client, [this, client, &offer] { client->DownloadFileAsync(*ytDlpVideo, offer, TempPath); });
+    std::unique_ptr<Core::TransferClient> client = service->StartTransfer(offer, TempPath,
+                                                                          QCoreApplication::instance());
+    clientReplacesFile = client->ReplacesFile();
+    Follow(client.release());
 }
 
 // The client belongs to the application until its completion has been delivered, and its
-// connections hold the job, so that a job whose window is gone still cleans up its files. A
-// client whose transfer cannot start goes at once.
-void VideoDownloader::Follow(Core::TransferClient* client, const std::function<void()>& start)
+// connections hold the job, so that a job whose window is gone still cleans up its files.
+void VideoDownloader::Follow(Core::TransferClient* client)
 {
     Client = client;
     const std::shared_ptr<VideoDownloader> self = shared_from_this();
@@ -477,13 +362,6 @@ void VideoDownloader::Follow(Core::TransferClient* client, const std::function<v
                 client->deleteLater();
                 self->OnTransferCompleted(e);
             });
-    try {
-        start();
-    } catch (...) {
-        Client = nullptr;
-        client->deleteLater();
-        throw;
-    }
 }
 
 void VideoDownloader::OnTransferProgress(const DownloadProgressChangedEventArgs& e)

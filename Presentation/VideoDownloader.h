@@ -3,14 +3,12 @@
 #pragma once
 
 #include "Core/AsyncCompletedEventArgs.h"
-#include "Core/CookieWebClient.h"
 #include "Core/DownloadProgressChangedEventArgs.h"
+#include "Core/Sources/IStreamSource.h"
+#include "Core/Sources/StreamOffers.h"
+#include "Core/Sources/YtDlp/YtDlpExecutable.h"
+#include "Core/Sources/YtDlp/YtDlpLookup.h"
 #include "Core/TransferClient.h"
-#include "Core/VideoInfo.h"
-#include "Core/YtDlpExecutable.h"
-#include "Core/YtDlpLookup.h"
-#include "Core/YtDlpOffer.h"
-#include "Core/YtDlpVideo.h"
 #include "Host/Platform/MessageBoxIcon.h"
 #include "OwnedFile.h"
 #include "ProgressDetail.h"
@@ -30,13 +28,11 @@
 #include <vector>
 
 class QNetworkCookieJar;
-class QUrl;
 
 namespace Quintrel::VideoDownload::Presentation {
 
 class DownloadPanel;
 class DownloadTask;
-class StreamChoice;
 
 // One download, from the address the user pasted to the finished file: it looks the video up
 // through the chosen stream source (the video service's classic interface, or yt-dlp),
@@ -72,7 +68,9 @@ public:
     void Cancel();
     // The canonical watch page of a pasted address, as far as its form is known.
     QString NormalizeAddress(QString address) const;
-    // Throws on failure, UserCancelException when the user cancels the wait.
+    // Looks the video up through the chosen source and takes what it offers in the job's mode.
+    // Throws on failure (a video without a stream for the mode among them), UserCancelException
+    // when the user cancels the wait.
     void LoadVideoInfo(const QString& address);
     // The save dialog's filter entry of a format code in a mode, or the empty text.
     static QString GetFormatFilter(std::uint8_t itag, bool audio);
@@ -93,31 +91,26 @@ private:
         std::optional<QString> failure;
     };
 
-    static QString RewriteToCanonical(const QString& address, QLatin1StringView fragment);
     QWidget* Owner() const;
-    std::vector<Core::VideoStreamFormat> ModeFormats() const;
     // The 1-based filter entry the user confirmed, or 0; sets TargetPath.
     int ChooseTargetFile(const QString& filter, int preselected, const QString& defaultExtension,
                          const QString& pageAddress);
     // Runs a step of the start request; false when it failed (which is shown) or was cancelled.
     bool Attempt(const std::function<void()>& step) const;
-    // The yt-dlp to use by the StreamSource setting, or none for the classic interface; throws when
-    // yt-dlp is the chosen source and none is found, UserCancelException when the user stops the search.
-    std::optional<Core::YtDlpExecutable> ChosenYtDlp() const;
+    // The source the StreamSource setting names; throws when yt-dlp is the chosen source and none
+    // is found, UserCancelException when the user stops the search.
+    std::shared_ptr<const Core::IStreamSource> ChosenSource() const;
     std::optional<Core::YtDlpExecutable> FoundYtDlp() const;
-    bool DownloadWithYtDlp(const QString& address);
-    void LookUpWithYtDlp(const QUrl& address);
-    const Core::YtDlpOffer* ChooseYtDlpOffer(const QString& address);
+    // False when the source refused the address, which is shown.
+    bool Accept(QString& address) const;
     bool PrepareFiles();
     void ClaimFiles();
     void RequireNoOtherDownloadWrites() const;
     void MakePlaceholder();
     bool StartTransfer(const std::function<void()>& startClient);
-    void StartClient(const Core::VideoStreamFormat& stream);
-    void StartYtDlpClient(const Core::YtDlpOffer& offer);
-    // The job follows the client until its completion, which hands the client back to the event
-    // loop, and starts its transfer.
-    void Follow(Core::TransferClient* client, const std::function<void()>& start);
+    void StartClient(const Core::StreamOffer& offer);
+    // The job follows the client until its completion, which hands the client back to the event loop.
+    void Follow(Core::TransferClient* client);
 
     void OnTransferProgress(const Core::DownloadProgressChangedEventArgs& e);
     void OnTransferCompleted(const Core::AsyncCompletedEventArgs& e);
@@ -140,11 +133,9 @@ private:
     QString UserFileName() const;
     QString UserMessage(const std::exception& failure) const;
 
-    std::optional<Core::VideoInfo> service;
-    std::optional<Core::YtDlpExecutable> ytDlp;
-    std::optional<Core::YtDlpVideo> ytDlpVideo;
-    std::optional<QString> ytDlpProxy;
-    std::vector<Core::YtDlpOffer> ytDlpOffers;
+    std::shared_ptr<const Core::IStreamSource> source;
+    std::shared_ptr<const Core::ISourceVideo> service;
+    Core::StreamOffers offers;
     // The download is an FLV file whose audio track goes into the target; else it becomes the target.
     bool extractsAudio = false;
     // The client puts its finished download in the place of the file it was given (yt-dlp's).

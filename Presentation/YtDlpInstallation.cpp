@@ -6,6 +6,7 @@
 
 #include "Host/Widgets/WaitWorkers.h"
 
+#include <QDir>
 #include <QPromise>
 
 #include <memory>
@@ -55,6 +56,12 @@ QFuture<YtDlpInstallation::Result> YtDlpInstallation::Lookup()
 YtDlpInstallation::Result YtDlpInstallation::Found()
 {
     return Lookup().result();
+}
+
+QString YtDlpInstallation::NotFoundMessage()
+{
+    const Properties::Settings& settings = Properties::Settings::Default();
+    return Core::YtDlpExecutable::NotFoundMessage(settings.YtDlpPath(), QDir::toNativeSeparators(settings.FileName()));
 }
 
 } // namespace Quintrel::VideoDownload::Presentation

@@ -2,9 +2,10 @@
 
 #pragma once
 
-#include "Core/YtDlpExecutable.h"
+#include "Core/Sources/YtDlp/YtDlpExecutable.h"
 
 #include <QFuture>
+#include <QString>
 
 #include <optional>
 
@@ -21,6 +22,8 @@ public:
     static QFuture<Result> Lookup();
     // Waits for the look-up to end; none when there is no yt-dlp.
     static Result Found();
+    // yt-dlp is the chosen source and none is there: how to install it and where to set its path.
+    static QString NotFoundMessage();
 };
 
 } // namespace Quintrel::VideoDownload::Presentation

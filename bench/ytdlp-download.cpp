@@ -3,9 +3,9 @@
 // ytdlp-download ADDRESS FILE: the program's yt-dlp source on one address, as a download job runs
 // it: the lookup, the best offer of video mode, and the download with a progress handler. Prints
 // the seconds of the lookup and of the download; exits 0 when the download completed, 1 otherwise.
-#include "Core/YtDlpChoice.h"
-#include "Core/YtDlpDownloadClient.h"
-#include "Core/YtDlpLookup.h"
+#include "Core/Sources/YtDlp/YtDlpChoice.h"
+#include "Core/Sources/YtDlp/YtDlpDownloadClient.h"
+#include "Core/Sources/YtDlp/YtDlpLookup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

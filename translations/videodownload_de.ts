@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>ClassicTexts</name>
+    <message>
+        <source>&quot;%1&quot; is not the address of a video page.
+
+Copy the address of the video&apos;s page from your browser, such as https://www.youtube.com/watch?v=... or https://youtu.be/...</source>
+        <translation>„%1“ ist nicht die Adresse einer Videoseite.
+
+Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://www.youtube.com/watch?v=... oder https://youtu.be/...</translation>
+    </message>
+    <message>
+        <source>Not a video page</source>
+        <translation>Keine Videoseite</translation>
+    </message>
+    <message>
+        <source>Asking the video service about the video...</source>
+        <translation>Der Videodienst wird nach dem Video gefragt …</translation>
+    </message>
+    <message>
+        <source>The video service offers no stream of this video that can be downloaded this way. The audio track can only be taken out of the video&apos;s FLV streams.</source>
+        <translation>Der Videodienst bietet keinen Stream dieses Videos an, der sich auf diese Weise herunterladen lässt. Die Tonspur lässt sich nur aus den FLV-Streams des Videos herauslösen.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Usage: %1 [options] [ADDRESS]</source>
@@ -55,26 +78,6 @@
     <message>
         <source>No address</source>
         <translation>Keine Adresse</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; is not the address of a video page.
-
-Copy the address of the video&apos;s page from your browser, such as https://www.youtube.com/watch?v=... or https://youtu.be/...</source>
-        <translation>„%1“ ist nicht die Adresse einer Videoseite.
-
-Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://www.youtube.com/watch?v=... oder https://youtu.be/...</translation>
-    </message>
-    <message>
-        <source>Not a video page</source>
-        <translation>Keine Videoseite</translation>
-    </message>
-    <message>
-        <source>Asking the video service about the video...</source>
-        <translation>Der Videodienst wird nach dem Video gefragt …</translation>
-    </message>
-    <message>
-        <source>The video service offers no stream of this video that can be downloaded this way. The audio track can only be taken out of the video&apos;s FLV streams.</source>
-        <translation>Der Videodienst bietet keinen Stream dieses Videos an, der sich auf diese Weise herunterladen lässt. Die Tonspur lässt sich nur aus den FLV-Streams des Videos herauslösen.</translation>
     </message>
     <message>
         <source>audio</source>

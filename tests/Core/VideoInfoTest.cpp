@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "Core/HttpRequestException.h"
-#include "Core/VideoInfo.h"
-#include "Core/VideoInfoException.h"
+#include "Core/Sources/Classic/VideoInfo.h"
+#include "Core/Sources/Classic/VideoInfoException.h"
 
 #include "Host/Framework/UserCancelException.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "Core/VideoStreamFormat.h"
+#include "Core/Sources/Classic/VideoStreamFormat.h"
 
 #include <gtest/gtest.h>
 

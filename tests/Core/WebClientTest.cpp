@@ -2,7 +2,7 @@
 
 #include "Core/CookieWebClient.h"
 #include "Core/TransferException.h"
-#include "Core/VideoInfo.h"
+#include "Core/Sources/Classic/VideoInfo.h"
 
 #include "TransferRecorder.h"
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-#include "Core/YtDlpChoice.h"
-#include "Core/YtDlpException.h"
+#include "Core/Sources/YtDlp/YtDlpChoice.h"
+#include "Core/Sources/StreamOffers.h"
+#include "Core/Sources/YtDlp/YtDlpException.h"
 
 #include "tests/support/QStringPrinter.h"
 
@@ -31,17 +32,17 @@ struct Offered {
     bool extractsFlvAudio;
 };
 
-bool operator==(const Offered& expected, const YtDlpOffer& offer)
+bool operator==(const Offered& expected, const StreamOffer& offer)
 {
-    return offer.Selector == QLatin1String(expected.selector) && offer.Extension == QLatin1String(expected.extension)
+    return offer.Id == QLatin1String(expected.selector) && offer.Extension == QLatin1String(expected.extension)
            && offer.Description == QString::fromUtf8(expected.description)
-           && offer.ExtractsFlvAudio == expected.extractsFlvAudio;
+           && offer.ExtractsFlvAudio() == expected.extractsFlvAudio;
 }
 
-std::string Printed(const YtDlpOffer& offer)
+std::string Printed(const StreamOffer& offer)
 {
-    return '{' + offer.Selector.toStdString() + ", " + offer.Extension.toStdString() + ", "
-           + offer.Description.toStdString() + (offer.ExtractsFlvAudio ? ", extracts}" : "}");
+    return '{' + offer.Id.toStdString() + ", " + offer.Extension.toStdString() + ", " + offer.Description.toStdString()
+           + (offer.ExtractsFlvAudio() ? ", extracts}" : "}");
 }
 
 struct ChoiceRow {
@@ -220,7 +221,8 @@ TEST(YtDlpChoice, TheFilterHasOneEntryPerOfferInTheirOrder)
 {
     const YtDlpChoice choice(Fixture("service-dash-only.json"), false, true);
 
-    EXPECT_EQ(choice.Filter(),
+    const StreamOffers offers{choice.Offers(), 0, QString()};
+    EXPECT_EQ(offers.Filter(),
               QStringLiteral("MKV 1080p, VP9 and AAC (*.mkv)|*.mkv|MP4 720p, H.264 and AAC (*.mp4)|*.mp4"));
 }
 
@@ -233,7 +235,7 @@ TEST(YtDlpChoice, FilterEntriesCarryNoSeparatorFromTheAnswer)
 
     ASSERT_EQ(choice.Offers().size(), 1u);
     EXPECT_EQ(choice.Offers()[0].FilterEntry(), QStringLiteral("MP4 360p, weird/codec and AAC (*.mp4)|*.mp4|"));
-    EXPECT_EQ(choice.Offers()[0].Selector, QStringLiteral("a|b"));
+    EXPECT_EQ(choice.Offers()[0].Id, QStringLiteral("a|b"));
 }
 
 } // namespace

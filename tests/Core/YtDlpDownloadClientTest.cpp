@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Core/TransferException.h"
-#include "Core/YtDlpDownloadClient.h"
+#include "Core/Sources/YtDlp/YtDlpDownloadClient.h"
 
 #include "tests/support/FakeYtDlp.h"
 #include "TransferRecorder.h"
@@ -31,7 +31,7 @@ YtDlpVideo Video(const char* mode)
         {"format_id": "140", "url": "https://v.example/140", "ext": "m4a", "vcodec": "none", "acodec": "mp4a.40.2"}]})");
 }
 
-const YtDlpOffer Progressive{QStringLiteral("18"), QStringLiteral("mp4"), QStringLiteral("MP4 360p"), false};
+const StreamOffer Progressive{QStringLiteral("18"), QStringLiteral("mp4"), QStringLiteral("MP4 360p")};
 
 QByteArray FileContent(const QString& path)
 {
@@ -87,7 +87,7 @@ TEST_F(YtDlpDownload, TheFileArrivesWithProgressThenOneCompletion)
 
 TEST_F(YtDlpDownload, MergedFormatsReportTheirSumAndGiveOneFile)
 {
-    const YtDlpOffer merged{QStringLiteral("137+140"), QStringLiteral("mkv"), QStringLiteral("MKV"), false};
+    const StreamOffer merged{QStringLiteral("137+140"), QStringLiteral("mkv"), QStringLiteral("MKV")};
     client->DownloadFileAsync(Video("merged"), merged, Target());
     ASSERT_TRUE(recorder.WaitForCompletion());
 
@@ -204,7 +204,7 @@ TEST_F(YtDlpDownload, WhatCannotStartThrowsAndStartsNothing)
 
 TEST(YtDlpDownloadArguments, FormatMergeAndOutputAsYtDlpNeedsThem)
 {
-    const YtDlpOffer merged{QStringLiteral("137+140"), QStringLiteral("mp4"), QString(), false};
+    const StreamOffer merged{QStringLiteral("137+140"), QStringLiteral("mp4"), QString()};
     const QStringList arguments = YtDlpDownloadClient::Arguments(QStringLiteral("/w/lookup.json"), merged,
                                                                  QStringLiteral("/w/download.%(ext)s"),
                                                                  QStringLiteral("http://127.0.0.1:3128"));

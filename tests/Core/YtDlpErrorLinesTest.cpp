@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "Core/YtDlpErrorLines.h"
+#include "Core/Sources/YtDlp/YtDlpErrorLines.h"
 
 #include "tests/support/QStringPrinter.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-#include "Core/YtDlpException.h"
-#include "Core/YtDlpExecutable.h"
+#include "Core/Sources/YtDlp/YtDlpException.h"
+#include "Core/Sources/YtDlp/YtDlpExecutable.h"
 
 #include "tests/support/FakeYtDlp.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "Core/YtDlpProgress.h"
+#include "Core/Sources/YtDlp/YtDlpProgress.h"
 
 #include "tests/support/QStringPrinter.h"
 

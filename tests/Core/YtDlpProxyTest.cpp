@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "Core/YtDlpProxy.h"
+#include "Core/Sources/YtDlp/YtDlpProxy.h"
 
 #include "tests/support/QStringPrinter.h"
 

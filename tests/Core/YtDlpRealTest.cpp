@@ -3,10 +3,10 @@
 // Debian's yt-dlp against a web server of this test on 127.0.0.1: direct files and a DASH manifest
 // through its generic extractor, and separate picture and sound merged by it with ffmpeg. Nothing leaves the machine:
 // "--proxy ''" keeps yt-dlp off any proxy of the environment, and every address is local.
-#include "Core/YtDlpChoice.h"
-#include "Core/YtDlpDownloadClient.h"
-#include "Core/YtDlpException.h"
-#include "Core/YtDlpLookup.h"
+#include "Core/Sources/YtDlp/YtDlpChoice.h"
+#include "Core/Sources/YtDlp/YtDlpDownloadClient.h"
+#include "Core/Sources/YtDlp/YtDlpException.h"
+#include "Core/Sources/YtDlp/YtDlpLookup.h"
 
 #include "tests/support/LocalFileServer.h"
 #include "TransferRecorder.h"
@@ -71,7 +71,7 @@ protected:
     }
 
     // Downloads an offer into the target and waits for the completion, which must be a success.
-    void Download(const YtDlpVideo& video, const YtDlpOffer& offer, const QString& target)
+    void Download(const YtDlpVideo& video, const StreamOffer& offer, const QString& target)
     {
         YtDlpDownloadClient client(*ytDlp, NoProxy);
         TransferRecorder recorder(client);
@@ -105,7 +105,7 @@ TEST_F(RealYtDlp, ADirectFlvFileIsLookedUpOfferedAndDownloaded)
     EXPECT_EQ(videoChoice.Offers()[0].Extension, QStringLiteral("flv"));
     const YtDlpChoice audioChoice(video, true, YtDlpChoice::FfmpegOnPath());
     ASSERT_EQ(audioChoice.Offers().size(), 1u);
-    EXPECT_TRUE(audioChoice.Offers()[0].ExtractsFlvAudio);
+    EXPECT_TRUE(audioChoice.Offers()[0].ExtractsFlvAudio());
 
     Download(video, videoChoice.Offers()[0], Target("video.flv"));
 
@@ -120,7 +120,7 @@ TEST_F(RealYtDlp, ADirectM4aFileIsAudioSavedAsItComes)
     const YtDlpChoice choice(video, true, false);
     ASSERT_EQ(choice.Offers().size(), 1u);
     EXPECT_EQ(choice.Offers()[0].Extension, QStringLiteral("m4a"));
-    EXPECT_FALSE(choice.Offers()[0].ExtractsFlvAudio);
+    EXPECT_FALSE(choice.Offers()[0].ExtractsFlvAudio());
 
     Download(video, choice.Offers()[0], Target("audio.m4a"));
 
@@ -174,7 +174,7 @@ TEST_F(RealYtDlp, SeparatePictureAndSoundAreMergedIntoOneMp4)
     const YtDlpVideo video = SeparatePictureAndSound(Address("picture.mp4"), Address("audio.m4a"));
     const YtDlpChoice choice(video, false, true);
     ASSERT_EQ(choice.Offers().size(), 1u);
-    ASSERT_EQ(choice.Offers()[0].Selector, QStringLiteral("134+140"));
+    ASSERT_EQ(choice.Offers()[0].Id, QStringLiteral("134+140"));
     ASSERT_EQ(choice.Offers()[0].Extension, QStringLiteral("mp4"));
 
     Download(video, choice.Offers()[0], Target("merged.mp4"));
@@ -188,7 +188,7 @@ TEST_F(RealYtDlp, ADashManifestsPictureAndSoundAreMergedIntoOneMp4)
     const YtDlpVideo video = Lookup("manifest.mpd");
     const YtDlpChoice choice(video, false, true);
     ASSERT_EQ(choice.Offers().size(), 1u);
-    ASSERT_TRUE(choice.Offers()[0].IsMerged());
+    ASSERT_TRUE(choice.Offers()[0].Id.contains(u'+'));
 
     Download(video, choice.Offers()[0], Target("dash.mp4"));
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
-#include "Core/YtDlpException.h"
-#include "Core/YtDlpVideo.h"
+#include "Core/Sources/YtDlp/YtDlpException.h"
+#include "Core/Sources/YtDlp/YtDlpVideo.h"
 
 #include "tests/support/QStringPrinter.h"
 

@@ -2,6 +2,7 @@
 
 #include "DownloadJobFixture.h"
 
+#include "Core/Sources/Classic/ClassicTexts.h"
 #include "Presentation/DownloadTexts.h"
 #include "Presentation/VideoDownloader.h"
 
@@ -19,6 +20,7 @@
 
 namespace {
 
+using Quintrel::VideoDownload::Core::ClassicTexts;
 using Quintrel::VideoDownload::Presentation::DownloadTexts;
 using Quintrel::VideoDownload::Presentation::VideoDownloader;
 using Quintrel::VideoDownload::Testing::DownloadJobFixture;
@@ -45,8 +47,8 @@ TEST_F(DownloadJobStart, AddressOfNoVideoPageIsRefusedBeforeAnyRequest)
     const DownloadRun run = StartAddress(QStringLiteral("https://vimeo.com/watch?v=mp3-cbr"), false);
 
     const ShownMessage message = OnlyMessage();
-    EXPECT_EQ(message.text, DownloadTexts::NotAVideoPage(QStringLiteral("https://vimeo.com/watch?v=mp3-cbr")));
-    EXPECT_EQ(message.caption, DownloadTexts::NotAVideoPageCaption());
+    EXPECT_EQ(message.text, ClassicTexts::NotAVideoPage(QStringLiteral("https://vimeo.com/watch?v=mp3-cbr")));
+    EXPECT_EQ(message.caption, ClassicTexts::NotAVideoPageCaption());
     EXPECT_EQ(message.icon, QMessageBox::Information);
     EXPECT_TRUE(answers.WaitOwners().empty());
     EXPECT_TRUE(service->Log().isEmpty()) << service->Log().join(u'\n').toStdString();
@@ -97,9 +99,9 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, DownloadJobLookupFailure,
     ::testing::Values(LookupFailureCase{"PrivateVideo", "private-video", false,
                                         [] { return QStringLiteral("This video is private."); }},
-                      LookupFailureCase{"NoStreamAtAll", "empty-stream-map", false, DownloadTexts::NoStream},
-                      LookupFailureCase{"NoStreamAtAllForAudio", "empty-stream-map", true, DownloadTexts::NoStream},
-                      LookupFailureCase{"NoFlvStreamForAudio", "no-flash-stream", true, DownloadTexts::NoStream}),
+                      LookupFailureCase{"NoStreamAtAll", "empty-stream-map", false, ClassicTexts::NoStream},
+                      LookupFailureCase{"NoStreamAtAllForAudio", "empty-stream-map", true, ClassicTexts::NoStream},
+                      LookupFailureCase{"NoFlvStreamForAudio", "no-flash-stream", true, ClassicTexts::NoStream}),
     [](const ::testing::TestParamInfo<LookupFailureCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(DownloadJobStart, CancelledSaveDialogLeavesNothing)

@@ -12,7 +12,7 @@
 #include "Presentation/Properties/Settings.h"
 #include "Presentation/VideoDownloader.h"
 #include "Presentation/YtDlpInstallation.h"
-#include "Presentation/YtDlpTexts.h"
+#include "Core/Sources/YtDlp/YtDlpTexts.h"
 
 #include "tests/support/FakeYtDlp.h"
 #include "tests/support/QStringPrinter.h"
@@ -40,7 +40,7 @@ using Quintrel::VideoDownload::Core::FakeYtDlp;
 using Quintrel::VideoDownload::Presentation::DownloadTexts;
 using Quintrel::VideoDownload::Presentation::VideoDownloader;
 using Quintrel::VideoDownload::Presentation::YtDlpInstallation;
-using Quintrel::VideoDownload::Presentation::YtDlpTexts;
+using Quintrel::VideoDownload::Core::YtDlpTexts;
 using Quintrel::VideoDownload::Presentation::Properties::Settings;
 using Quintrel::VideoDownload::Testing::DownloadJobFixture;
 using Quintrel::VideoDownload::Testing::DownloadRun;
@@ -429,7 +429,7 @@ TEST_F(DownloadJobYtDlp, ChosenButNotFoundSaysHowToInstallItAndWhereToSetItsPath
 
     EXPECT_FALSE(run.started);
     const auto message = OnlyMessage();
-    EXPECT_EQ(message.text, YtDlpTexts::NotFound());
+    EXPECT_EQ(message.text, YtDlpInstallation::NotFoundMessage());
     EXPECT_TRUE(message.text.contains(missing)) << message.text.toStdString();
     EXPECT_TRUE(message.text.contains(QStringLiteral("YtDlpPath"))) << message.text.toStdString();
     EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(Settings::Default().FileName())))

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "Presentation/DownloadPanel.h"
-#include "Presentation/VideoAddressTexts.h"
+#include "Core/Sources/Classic/VideoAddressTexts.h"
 #include "Presentation/VideoDownloader.h"
 
 #include "tests/support/QStringPrinter.h"
@@ -11,7 +11,7 @@
 namespace {
 
 using Quintrel::VideoDownload::Presentation::DownloadPanel;
-using Quintrel::VideoDownload::Presentation::VideoAddressTexts;
+using Quintrel::VideoDownload::Core::VideoAddressTexts;
 using Quintrel::VideoDownload::Presentation::VideoDownloader;
 
 struct AddressCase {

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "Core/YtDlpExecutable.h"
+#include "Core/Sources/YtDlp/YtDlpExecutable.h"
 
 #include <QString>
 #include <QTemporaryDir>

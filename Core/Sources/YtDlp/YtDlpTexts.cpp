@@ -2,14 +2,7 @@
 
 #include "YtDlpTexts.h"
 
-#include "Properties/Settings.h"
-
-#include "Core/YtDlpExecutable.h"
-
-#include <QCoreApplication>
-#include <QDir>
-
-namespace Quintrel::VideoDownload::Presentation {
+namespace Quintrel::VideoDownload::Core {
 
 QString YtDlpTexts::NotAWebAddress(const QString& address)
 {
@@ -33,10 +26,4 @@ QString YtDlpTexts::FindCaption()
     return tr("Looking for yt-dlp...");
 }
 
-QString YtDlpTexts::NotFound()
-{
-    const Properties::Settings& settings = Properties::Settings::Default();
-    return Core::YtDlpExecutable::NotFoundMessage(settings.YtDlpPath(), QDir::toNativeSeparators(settings.FileName()));
-}
-
-} // namespace Quintrel::VideoDownload::Presentation
+} // namespace Quintrel::VideoDownload::Core

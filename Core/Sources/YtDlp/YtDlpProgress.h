@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "DownloadProgressChangedEventArgs.h"
+#include "Core/DownloadProgressChangedEventArgs.h"
 #include "YtDlpVideo.h"
 
 #include <QString>

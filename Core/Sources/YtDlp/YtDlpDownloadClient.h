@@ -2,9 +2,9 @@
 
 #pragma once
 
-#include "TransferClient.h"
+#include "Core/TransferClient.h"
 #include "YtDlpExecutable.h"
-#include "YtDlpOffer.h"
+#include "Core/Sources/StreamOffer.h"
 #include "YtDlpVideo.h"
 
 #include <QString>
@@ -33,19 +33,20 @@ public:
     // replaces the file. Throws TransferException when the file or the folder beside it cannot be
     // made, when yt-dlp cannot start, or while another transfer of this client runs. yt-dlp's
     // failure, a child that dies and a download that is not there come as the completion's error.
-    void DownloadFileAsync(const YtDlpVideo& video, const YtDlpOffer& offer, const QString& fileName);
+    void DownloadFileAsync(const YtDlpVideo& video, const StreamOffer& offer, const QString& fileName);
     // Ends yt-dlp and everything it started (SIGTERM, SIGKILL 2 s later); the completion then
     // reports Cancelled. The file given to DownloadFileAsync stays, as the web client leaves it.
     void CancelAsync() override;
     bool IsBusy() const override;
+    bool ReplacesFile() const override { return true; }
 
-    static QStringList Arguments(const QString& infoFile, const YtDlpOffer& offer, const QString& outputTemplate,
+    static QStringList Arguments(const QString& infoFile, const StreamOffer& offer, const QString& outputTemplate,
                                  const std::optional<QString>& proxy);
 
 private:
     struct Transfer;
 
-    void StartProcess(const YtDlpVideo& video, const YtDlpOffer& offer);
+    void StartProcess(const YtDlpVideo& video, const StreamOffer& offer);
     void OnOutput();
     void OnFinished();
     std::optional<TransferException> Outcome();

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-namespace Quintrel::VideoDownload::Presentation {
+namespace Quintrel::VideoDownload::Core {
 
 QString StreamFilterEntries::Entry(std::uint8_t itag, bool audio)
 {
@@ -52,4 +52,4 @@ QString StreamFilterEntries::AudioEntry(std::uint8_t itag)
     // clang-format on
 }
 
-} // namespace Quintrel::VideoDownload::Presentation
+} // namespace Quintrel::VideoDownload::Core

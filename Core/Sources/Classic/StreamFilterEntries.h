@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace Quintrel::VideoDownload::Presentation {
+namespace Quintrel::VideoDownload::Core {
 
 // The save dialog's filter entry of each format code, one "description|pattern|" pair each, for
 // the video itself and for its audio track. No two entries read the same, so that the user can
@@ -24,4 +24,4 @@ private:
     static QString AudioEntry(std::uint8_t itag);
 };
 
-} // namespace Quintrel::VideoDownload::Presentation
+} // namespace Quintrel::VideoDownload::Core

@@ -79,7 +79,7 @@ YtDlpDownloadClient::YtDlpDownloadClient(YtDlpExecutable ytDlp, std::optional<QS
 
 YtDlpDownloadClient::~YtDlpDownloadClient() = default;
 
-QStringList YtDlpDownloadClient::Arguments(const QString& infoFile, const YtDlpOffer& offer,
+QStringList YtDlpDownloadClient::Arguments(const QString& infoFile, const StreamOffer& offer,
                                            const QString& outputTemplate, const std::optional<QString>& proxy)
 {
     QStringList arguments{QStringLiteral("--ignore-config"),
@@ -87,8 +87,9 @@ QStringList YtDlpDownloadClient::Arguments(const QString& infoFile, const YtDlpO
                           QStringLiteral("--load-info-json"),
                           infoFile,
                           QStringLiteral("-f"),
-                          offer.Selector};
-    if (offer.IsMerged())
+                          offer.Id};
+    // "VIDEO+AUDIO" selects two formats for yt-dlp to merge.
+    if (offer.Id.contains(u'+'))
         arguments << QStringLiteral("--merge-output-format") << offer.Extension;
     // --print makes yt-dlp quiet, so --progress keeps the progress lines.
     arguments << QStringLiteral("--no-mtime") << QStringLiteral("--newline") << QStringLiteral("--progress")
@@ -100,7 +101,7 @@ QStringList YtDlpDownloadClient::Arguments(const QString& infoFile, const YtDlpO
     return arguments;
 }
 
-void YtDlpDownloadClient::DownloadFileAsync(const YtDlpVideo& video, const YtDlpOffer& offer, const QString& fileName)
+void YtDlpDownloadClient::DownloadFileAsync(const YtDlpVideo& video, const StreamOffer& offer, const QString& fileName)
 {
     if (transfer)
         throw TransferException(tr("This client is still busy with another download."));
@@ -108,7 +109,7 @@ void YtDlpDownloadClient::DownloadFileAsync(const YtDlpVideo& video, const YtDlp
     if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw TransferException(tr("\"%1\" could not be created: %2").arg(fileName, target.errorString()));
     target.close();
-    auto started = std::make_unique<Transfer>(video, offer.Selector, fileName);
+    auto started = std::make_unique<Transfer>(video, offer.Id, fileName);
     started->folder = FolderBeside(fileName);
     transfer = std::move(started);
     try {
@@ -119,7 +120,7 @@ void YtDlpDownloadClient::DownloadFileAsync(const YtDlpVideo& video, const YtDlp
     }
 }
 
-void YtDlpDownloadClient::StartProcess(const YtDlpVideo& video, const YtDlpOffer& offer)
+void YtDlpDownloadClient::StartProcess(const YtDlpVideo& video, const StreamOffer& offer)
 {
     Transfer& started = *transfer;
     const QString infoFile = started.folder->filePath(QStringLiteral("lookup.json"));

@@ -2,7 +2,7 @@
 
 #include "YtDlpVideo.h"
 
-#include "VideoTitle.h"
+#include "Core/Sources/Classic/VideoTitle.h"
 #include "YtDlpException.h"
 
 #include <QCoreApplication>

@@ -46,7 +46,7 @@ QString FilterSafe(QString text)
 } // namespace
 
 struct YtDlpChoice::Candidate {
-    YtDlpOffer offer;
+    StreamOffer offer;
     int height = 0;
     double framesPerSecond = 0;
     double bitrate = 0;
@@ -63,15 +63,6 @@ YtDlpChoice::YtDlpChoice(const YtDlpVideo& video, bool audio, bool canMerge)
     if (candidates.empty())
         throw YtDlpException(NothingToOfferMessage(video, audio, canMerge));
     Take(std::move(candidates), audio);
-}
-
-QString YtDlpChoice::Filter() const
-{
-    QString filter;
-    for (const YtDlpOffer& offer : offers)
-        filter += offer.FilterEntry();
-    filter.chop(1);
-    return filter;
 }
 
 bool YtDlpChoice::FfmpegOnPath()
@@ -141,12 +132,13 @@ std::vector<YtDlpChoice::Candidate> YtDlpChoice::AudioCandidates(const YtDlpVide
             // Which codec an FLV file of unknown tracks holds shows only once it is there; MP3 is
             // the FLV audio of most such files.
             const QString extension = aac ? QStringLiteral("aac") : QStringLiteral("mp3");
-            candidates.push_back({{format.Id, extension, YtDlpDescriptions::FlvAudio(format), true},
-                                  0,
-                                  0,
-                                  format.AudioBitrate,
-                                  index,
-                                  aac});
+            candidates.push_back(
+                {{format.Id, extension, YtDlpDescriptions::FlvAudio(format), AfterTransfer::ExtractFlvAudio},
+                 0,
+                 0,
+                 format.AudioBitrate,
+                 index,
+                 aac});
         }
     }
     return candidates;
@@ -162,7 +154,7 @@ void YtDlpChoice::Take(std::vector<Candidate> candidates, bool audio)
     for (Candidate& candidate : candidates) {
         // Two formats that read alike ("251" and "251-drc") are told apart by their ids.
         if (uses.value(candidate.offer.Description) > 1)
-            candidate.offer.Description += QStringLiteral(" [") + candidate.offer.Selector + u']';
+            candidate.offer.Description += QStringLiteral(" [") + candidate.offer.Id + u']';
         candidate.offer.Description = FilterSafe(candidate.offer.Description);
         candidate.offer.Extension = FilterSafe(candidate.offer.Extension);
         offers.push_back(candidate.offer);

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "YtDlpOffer.h"
+#include "Core/Sources/StreamOffer.h"
 #include "YtDlpVideo.h"
 
 #include <QCoreApplication>
@@ -25,12 +25,9 @@ public:
     // Throws YtDlpException, which lists what the video had, when there is nothing to offer.
     YtDlpChoice(const YtDlpVideo& video, bool audio, bool canMerge);
 
-    const std::vector<YtDlpOffer>& Offers() const { return offers; }
+    const std::vector<StreamOffer>& Offers() const { return offers; }
     // Counted from 0 in Offers; the dialog's filter index is this plus 1.
     std::size_t PreselectedIndex() const { return preselected; }
-    // The save dialog's filter: one entry per offer, in their order, without the separator after
-    // the last one.
-    QString Filter() const;
 
     // yt-dlp merges formats with ffmpeg, which it finds on PATH.
     static bool FfmpegOnPath();
@@ -43,7 +40,7 @@ private:
     static QString NothingToOfferMessage(const YtDlpVideo& video, bool audio, bool canMerge);
     void Take(std::vector<Candidate> candidates, bool audio);
 
-    std::vector<YtDlpOffer> offers;
+    std::vector<StreamOffer> offers;
     std::size_t preselected = 0;
 };
 

@@ -4,7 +4,7 @@
 
 #include <QLatin1StringView>
 
-namespace Quintrel::VideoDownload::Presentation {
+namespace Quintrel::VideoDownload::Core {
 
 // The fixed texts by which pasted addresses are recognised and rewritten into the video service's
 // canonical watch page, http://youtube.com/watch?v=ID. Their lengths are part of the rewrite rules.
@@ -39,4 +39,4 @@ static_assert(VideoAddressTexts::SecondRewriteFragment.size() == 18);
 static_assert(VideoAddressTexts::SecondRewriteReplacement.size() == 18);
 static_assert(VideoAddressTexts::CanonicalPrefix.size() == 24);
 
-} // namespace Quintrel::VideoDownload::Presentation
+} // namespace Quintrel::VideoDownload::Core

@@ -2,7 +2,7 @@
 
 #include "VideoInfo.h"
 
-#include "SynchronousHttpGet.h"
+#include "Core/SynchronousHttpGet.h"
 #include "VideoInfoException.h"
 #include "VideoServiceTexts.h"
 #include "VideoTitle.h"

@@ -5,9 +5,9 @@
 #include <QCoreApplication>
 #include <QString>
 
-namespace Quintrel::VideoDownload::Presentation {
+namespace Quintrel::VideoDownload::Core {
 
-// What the download job tells the user when yt-dlp is the stream source, translated.
+// What a download tells the user when yt-dlp is the stream source, translated.
 class YtDlpTexts {
     Q_DECLARE_TR_FUNCTIONS(YtDlpTexts)
 
@@ -16,8 +16,6 @@ public:
     static QString NotAWebAddressCaption();
     static QString WaitCaption();
     static QString FindCaption();
-    // yt-dlp is the chosen source and none is there: how to install it and where to set its path.
-    static QString NotFound();
 };
 
-} // namespace Quintrel::VideoDownload::Presentation
+} // namespace Quintrel::VideoDownload::Core

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+
+#include "YtDlpSource.h"
+
+#include "YtDlpLookup.h"
+#include "YtDlpProxy.h"
+#include "YtDlpSourceVideo.h"
+#include "YtDlpTexts.h"
+
+#include "Core/Sources/AddressRefusedException.h"
+
+#include <QUrl>
+
+#include <utility>
+
+namespace Quintrel::VideoDownload::Core {
+
+YtDlpSource::YtDlpSource(YtDlpExecutable ytDlp, int lookupTimeoutMilliseconds)
+    : executable(std::move(ytDlp))
+    , lookupMilliseconds(lookupTimeoutMilliseconds)
+{
+}
+
+QString YtDlpSource::Accept(const QString& address) const
+{
+    const QString given = address.trimmed();
+    const QUrl url(given, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
+        throw AddressRefusedException(YtDlpTexts::NotAWebAddress(given), YtDlpTexts::NotAWebAddressCaption());
+    return url.toString(QUrl::FullyEncoded);
+}
+
+QString YtDlpSource::WaitCaption() const
+{
+    return YtDlpTexts::WaitCaption();
+}
+
+std::shared_ptr<const ISourceVideo> YtDlpSource::LookUp(
+    const QString& address, const Framework::Threading::CancellationToken& cancellation) const
+{
+    const QString proxy = YtDlpProxy::For(QUrl(address, QUrl::StrictMode));
+    YtDlpLookup lookup(executable, proxy);
+    lookup.SetTimeout(lookupMilliseconds);
+    const auto ending = cancellation.Register([&lookup] { lookup.Cancel(); });
+    return std::make_shared<YtDlpSourceVideo>(lookup.Run(address), address, executable, proxy);
+}
+
+} // namespace Quintrel::VideoDownload::Core
