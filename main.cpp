@@ -3,7 +3,6 @@
 #include "Presentation/MainWindow.h"
 #include "Presentation/Translations.h"
 #include "Presentation/VideoDownloadAppContext.h"
-#include "Presentation/VideoDownloader.h"
 #include "Program/CommandLine.h"
 
 #include "Host/AppFramework/SingleInstance.h"
@@ -53,8 +52,5 @@ int main(int argc, char* argv[])
     const QStringList request = address ? QStringList{*address} : QStringList{};
     if (instance.HandOver(request))
         return 0;
-    const int status = RunMainWindow(application, instance, request);
-    // The downloads' shared state holds Qt objects, which must go before the application object.
-    VideoDownloader::ReleaseSharedState();
-    return status;
+    return RunMainWindow(application, instance, request);
 }

@@ -8,6 +8,7 @@
 #include "BufferedInputFile.h"
 #include "FlvFormat.h"
 #include "Mp3AudioSink.h"
+#include "ExtractionStoppedError.h"
 #include "NotAnFlvFileError.h"
 #include "NullAudioSink.h"
 #include "OutputTarget.h"
@@ -82,8 +83,9 @@ bool FlvAudioExtractor::HasAudioOutput() const
     return hasAudioOutput;
 }
 
-void FlvAudioExtractor::RunExtraction(OutputPathCallback callback)
+void FlvAudioExtractor::RunExtraction(OutputPathCallback callback, StopRequest stopRequested)
 {
+    stopRequest = std::move(stopRequested);
     NamingTheTarget([this, &callback] { Extract(std::move(callback)); });
 }
 
@@ -105,6 +107,9 @@ void FlvAudioExtractor::Extract(OutputPathCallback callback)
     SkipBytes(PreviousTagSizeWidth); // previous tag size 0
 
     while (position < inputLength) {
+        if (stopRequest && stopRequest()) {
+            throw ExtractionStoppedError();
+        }
         if (!ProcessNextTag() || BytesRemaining() < PreviousTagSizeWidth) {
             break;
         }

@@ -18,6 +18,8 @@ class OutputTarget;
 // Called with the proposed output path; may replace it. True writes the audio to the path it leaves,
 // false writes no audio at all.
 using OutputPathCallback = std::function<bool(std::string& destPath)>;
+// Asked between tags, possibly on another thread's behalf: true stops the extraction.
+using StopRequest = std::function<bool()>;
 
 // Reads an FLV file front to back and writes its audio track through one sink, chosen by the codec
 // of the first audio tag that has a body: MP3 and AAC are written to a file, anything else is
@@ -38,8 +40,9 @@ public:
     // On a normal return the output file is complete. On a throw the partial output stays until
     // Dispose() deletes it. Throws NotAnFlvFileError for a file without the FLV signature,
     // AudioFileError for a file that cannot be read or written and for a confirmed path that is the
-    // source file itself, and UnsupportedAacStreamError for AAC audio that ADTS cannot carry.
-    void RunExtraction(OutputPathCallback callback);
+    // source file itself, UnsupportedAacStreamError for AAC audio that ADTS cannot carry, and
+    // ExtractionStoppedError once stopRequested says so.
+    void RunExtraction(OutputPathCallback callback, StopRequest stopRequested = nullptr);
 
     // Closes the input and discards a sink that is still held (a failed extraction's output): its
     // file is deleted, and a file it was to replace stays as it was. A confirmed path that is a link
@@ -76,6 +79,7 @@ private:
     std::string destinationFolder;
     std::string outputBase;
     OutputPathCallback pathCallback;
+    StopRequest stopRequest;
     std::unique_ptr<BufferedInputFile> input;
     std::int64_t position = 0;
     std::int64_t inputLength = 0;

@@ -6,7 +6,7 @@
 #include "DownloadTask.h"
 #include "MainViewModel.h"
 #include "Properties/Resources.h"
-#include "RunningDownloads.h"
+#include "DownloadManager.h"
 #include "StreamSourceMenu.h"
 #include "VideoDownloader.h"
 
@@ -187,16 +187,16 @@ void MainWindow::BuildContent()
 
 void MainWindow::StopRunningDownloads()
 {
-    RunningDownloads& running = VideoDownloader::ActiveTasks();
+    DownloadManager& running = VideoDownloader::ActiveTasks();
     // A copy: a cancelled transfer may report back at once and leave the list while it is walked.
-    const RunningDownloads::Tasks cancelled = running.All();
+    const DownloadManager::Tasks cancelled = running.All();
     for (const auto& task : cancelled)
         task->Cancel();
 
     if (running.empty())
         return;
     QEventLoop loop;
-    connect(&running, &RunningDownloads::Emptied, &loop, &QEventLoop::quit);
+    connect(&running, &DownloadManager::Emptied, &loop, &QEventLoop::quit);
     QTimer::singleShot(StopTimeoutMilliseconds, &loop, &QEventLoop::quit);
     // The window is on its way out: nothing the user does now should start anything in it.
     loop.exec(QEventLoop::ExcludeUserInputEvents);

@@ -4,18 +4,14 @@
 
 #include "DownloadPanel.h"
 #include "DownloadProgressWindow.h"
-#include "DownloadTarget.h"
 #include "DownloadTask.h"
-#include "DownloadTexts.h"
 #include "ProposedFileName.h"
-#include "RunningDownloads.h"
 #include "SaveFolder.h"
 #include "StreamSource.h"
 #include "YtDlpInstallation.h"
 
-#include "Audio/AudioFileError.h"
-#include "Audio/FlvAudioExtractor.h"
-#include "Audio/SiblingFile.h"
+#include "Core/Downloads/DownloadTexts.h"
+#include "Core/Downloads/FileClaim.h"
 #include "Core/Sources/AddressRefusedException.h"
 #include "Core/Sources/Classic/ClassicAddress.h"
 #include "Core/Sources/Classic/StreamFilterEntries.h"
@@ -28,24 +24,14 @@
 #include "Host/Platform/SaveFileDialog.h"
 #include "Host/Widgets/WaitDialog.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QNetworkCookieJar>
-#include <QTemporaryFile>
-#include <QUrl>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace Quintrel::VideoDownload::Presentation {
 
-using Core::AsyncCompletedEventArgs;
 using Core::DownloadProgressChangedEventArgs;
+using Core::DownloadTexts;
 using Framework::ComponentModel::UserCancelException;
 using Platform::MessageBox;
 using Platform::MessageBoxButtons;
@@ -53,80 +39,18 @@ using Platform::MessageBoxIcon;
 using Windows::Forms::MessageDisplay;
 using Windows::Forms::Widgets::WaitDialog;
 
-namespace {
-
-constexpr qint64 SmallestDownload = 4;
-
-std::shared_ptr<QNetworkCookieJar>& SharedCookieSlot()
-{
-    static std::shared_ptr<QNetworkCookieJar> jar;
-    return jar;
-}
-
-std::string LocalPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-QString FromLocalPath(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
-QString Quoted(const QString& text)
-{
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-QString SystemReason(int errorNumber)
-{
-    return QString::fromLocal8Bit(std::strerror(errorNumber));
-}
-
-// The download goes into the user's temporary folder under a name of its own; the file stays
-// when this object goes, since the job deletes it once it has taken the audio out.
-QString NewTemporaryFile()
-{
-    // Qt gives no temporary folder at all when the one named is not there; a file would then be
-    // made in the working folder.
-    const QString folder = QDir::tempPath();
-    if (folder.isEmpty()) {
-        const QString named = QDir::cleanPath(qEnvironmentVariable("TMPDIR"));
-        throw std::runtime_error(
-            DownloadTexts::NoTemporaryFile(QDir::toNativeSeparators(named), DownloadTexts::NoSuchFolder())
-                .toStdString());
-    }
-    QTemporaryFile file(QDir(folder).filePath(QStringLiteral("videodownload-XXXXXX.flv")));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        throw std::runtime_error(
-            DownloadTexts::NoTemporaryFile(QDir::toNativeSeparators(folder), file.errorString()).toStdString());
-    }
-    return file.fileName();
-}
-
-} // namespace
+VideoDownloader::VideoDownloader() = default;
 
 VideoDownloader::~VideoDownloader() = default;
 
 const std::shared_ptr<QNetworkCookieJar>& VideoDownloader::SharedCookies()
 {
-    auto& jar = SharedCookieSlot();
-    if (!jar)
-        jar = std::make_shared<QNetworkCookieJar>();
-    return jar;
+    return DownloadManager::Instance().Cookies();
 }
 
-RunningDownloads& VideoDownloader::ActiveTasks()
+DownloadManager& VideoDownloader::ActiveTasks()
 {
-    static RunningDownloads tasks;
-    return tasks;
-}
-
-void VideoDownloader::ReleaseSharedState()
-{
-    ActiveTasks().Clear();
-    SharedCookieSlot().reset();
+    return DownloadManager::Instance();
 }
 
 bool VideoDownloader::Download(QString address)
@@ -139,15 +63,19 @@ bool VideoDownloader::Download(QString address)
     if (!Attempt([this] { source = ChosenSource(); }) || !Accept(address)
         || !Attempt([this, &address] { LoadVideoInfo(address); }))
         return false;
-    const int entry = ChooseTargetFile(offers.Filter(), offers.PreselectedEntry(), offers.DefaultExtension,
-                                       service->PageAddress());
+    const int entry = ChooseTargetFile();
     if (entry == 0)
         return false;
     const Core::StreamOffer offer = offers.OfEntry(entry);
-    extractsAudio = offer.ExtractsFlvAudio();
-    if (!PrepareFiles())
+    try {
+        RequireNoOtherDownloadWrites();
+        claim = std::make_unique<Core::FileClaim>(*TargetPath, offer.Then);
+        TempPath = claim->Download();
+    } catch (...) {
+        FailToStart(std::current_exception());
         return false;
-    return StartTransfer([this, &offer] { StartClient(offer); });
+    }
+    return StartTransfer(offer);
 }
 
 // A step of the start request before the transfer: its failure is shown, the user's cancel is not.
@@ -195,8 +123,8 @@ bool VideoDownloader::Accept(QString& address) const
 
 void VideoDownloader::Cancel()
 {
-    if (Client)
-        Client->CancelAsync();
+    if (run)
+        run->Cancel();
     Client = nullptr;
 }
 
@@ -224,12 +152,9 @@ QString VideoDownloader::GetFormatFilter(std::uint8_t itag, bool audio)
 
 std::vector<QString> VideoDownloader::FilesWritten() const
 {
-    std::vector<QString> files;
-    if (!writtenTarget.isEmpty())
-        files.push_back(writtenTarget);
-    if (!TempPath.isEmpty())
-        files.push_back(TempPath);
-    return files;
+    if (run)
+        return run->FilesWritten();
+    return claim ? claim->FilesWritten() : std::vector<QString>{};
 }
 
 void VideoDownloader::OnProgressChanged(const DownloadProgressChangedEventArgs& e)
@@ -242,14 +167,13 @@ QWidget* VideoDownloader::Owner() const
     return Panel ? Panel->window() : nullptr;
 }
 
-int VideoDownloader::ChooseTargetFile(const QString& filter, int preselected, const QString& defaultExtension,
-                                      const QString& pageAddress)
+int VideoDownloader::ChooseTargetFile()
 {
     Platform::SaveFileDialog dialog;
-    dialog.SetFilter(filter);
-    dialog.SetDefaultExt(defaultExtension);
-    dialog.SetFilterIndex(preselected);
-    dialog.SetFileName(ProposedFileName::For(title, pageAddress, DownloadTexts::DefaultFileName(AudioMode),
+    dialog.SetFilter(offers.Filter());
+    dialog.SetDefaultExt(offers.DefaultExtension);
+    dialog.SetFilterIndex(offers.PreselectedEntry());
+    dialog.SetFileName(ProposedFileName::For(title, service->PageAddress(), DownloadTexts::DefaultFileName(AudioMode),
                                              dialog.FilterIndexExtension()));
     dialog.SetInitialDirectory(SaveFolder::Initial());
     dialog.SetAddExtension(true);
@@ -261,37 +185,9 @@ int VideoDownloader::ChooseTargetFile(const QString& filter, int preselected, co
     return dialog.FilterIndex();
 }
 
-bool VideoDownloader::PrepareFiles()
-{
-    try {
-        ClaimFiles();
-    } catch (...) {
-        FailToStart(std::current_exception());
-        return false;
-    }
-    return true;
-}
-
-// Everything about the target is settled before any byte is downloaded. A file that becomes the
-// target as it comes is downloaded beside it, so that the finished download replaces it with one
-// rename and a failed one leaves it as it was; an FLV file whose audio is taken out is downloaded
-// into the temporary folder and the audio written beside its file by the extraction.
-void VideoDownloader::ClaimFiles()
-{
-    writtenTarget = DownloadTarget::Check(*TargetPath);
-    RequireNoOtherDownloadWrites();
-    if (extractsAudio) {
-        MakePlaceholder();
-        TempPath = NewTemporaryFile();
-    } else {
-        TempPath = FromLocalPath(Audio::SiblingFile::Create(LocalPath(writtenTarget)));
-    }
-    download = OwnedFile(TempPath);
-}
-
 void VideoDownloader::RequireNoOtherDownloadWrites() const
 {
-    const std::shared_ptr<DownloadTask> other = ActiveTasks().Writing(writtenTarget);
+    const std::shared_ptr<DownloadTask> other = ActiveTasks().Writing(*TargetPath);
     if (!other)
         return;
     const VideoDownloader& writer = *other->Downloader;
@@ -299,69 +195,46 @@ void VideoDownloader::RequireNoOtherDownloadWrites() const
         DownloadTexts::TargetInUse(UserFileName(), writer.title, writer.UserFileName()).toStdString());
 }
 
-// The empty placeholder keeps the chosen name taken while the stream downloads. A file already
-// there is left as it is until the audio replaces it; either way, a folder in which the audio
-// could not be written is found out now rather than after the whole download.
-void VideoDownloader::MakePlaceholder()
-{
-    const QByteArray file = QFile::encodeName(writtenTarget);
-    const int descriptor = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor >= 0) {
-        ::close(descriptor);
-        placeholder = OwnedFile(writtenTarget);
-        return;
-    }
-    int errorNumber = errno;
-    if (errorNumber == EEXIST) {
-        const QByteArray folder = QFile::encodeName(QFileInfo(writtenTarget).absolutePath());
-        if (::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0)
-            return;
-        errorNumber = errno;
-    }
-    throw std::runtime_error(DownloadTexts::NoPlaceholder(UserFileName(), SystemReason(errorNumber)).toStdString());
-}
-
-bool VideoDownloader::StartTransfer(const std::function<void()>& startClient)
+bool VideoDownloader::StartTransfer(const Core::StreamOffer& offer)
 {
     try {
-        auto task = std::make_shared<DownloadTask>();
-        task->Downloader = shared_from_this();
-        downloadTask = task;
-        auto* window = new DownloadProgressWindow();
-        task->AttachWindow(window, Owner());
-        window->SetHeader(DownloadTexts::ProgressHeader());
-        window->SetCaption(DownloadTexts::TitlePrefix() + title);
-        ActiveTasks().Add(task);
-        startClient();
+        AttachTask();
+        std::unique_ptr<Core::TransferClient> client = service->StartTransfer(offer, TempPath, nullptr);
+        Client = client.get();
+        Follow(new Core::DownloadRun(std::move(client), std::move(claim), offer.Then, &ActiveTasks()));
     } catch (...) {
         FailToStart(std::current_exception());
         return false;
     }
-    transferStarted = true;
     return true;
 }
 
-void VideoDownloader::StartClient(const Core::StreamOffer& offer)
+void VideoDownloader::AttachTask()
 {
-    std::unique_ptr<Core::TransferClient> client = service->StartTransfer(offer, TempPath,
-                                                                          QCoreApplication::instance());
-    clientReplacesFile = client->ReplacesFile();
-    Follow(client.release());
+    auto task = std::make_shared<DownloadTask>();
+    task->Downloader = shared_from_this();
+    downloadTask = task;
+    auto* window = new DownloadProgressWindow();
+    task->AttachWindow(window, Owner());
+    window->SetHeader(DownloadTexts::ProgressHeader());
+    window->SetCaption(DownloadTexts::TitlePrefix() + title);
+    ActiveTasks().Add(task);
 }
 
-// The client belongs to the application until its completion has been delivered, and its
-// connections hold the job, so that a job whose window is gone still cleans up its files.
-void VideoDownloader::Follow(Core::TransferClient* client)
+// The run's connections hold the job, so that a job whose window is gone still sees its download
+// to the end; the end hands the run back to the event loop.
+void VideoDownloader::Follow(Core::DownloadRun* started)
 {
-    Client = client;
+    run = started;
     const std::shared_ptr<VideoDownloader> self = shared_from_this();
-    connect(client, &Core::TransferClient::DownloadProgressChanged, this,
+    connect(started, &Core::DownloadRun::ProgressChanged, this,
             [self](const DownloadProgressChangedEventArgs& e) { self->OnTransferProgress(e); });
-    connect(client, &Core::TransferClient::DownloadFileCompleted, this,
-            [self, client](const AsyncCompletedEventArgs& e) {
-                client->deleteLater();
-                self->OnTransferCompleted(e);
-            });
+    connect(started, &Core::DownloadRun::StepChanged, this,
+            [self](Core::DownloadRun::Step step) { self->OnStepChanged(step); });
+    connect(started, &Core::DownloadRun::Ended, this, [self, started](const Core::DownloadResult& result) {
+        started->deleteLater();
+        self->OnRunEnded(result);
+    });
 }
 
 void VideoDownloader::OnTransferProgress(const DownloadProgressChangedEventArgs& e)
@@ -375,91 +248,36 @@ void VideoDownloader::OnTransferProgress(const DownloadProgressChangedEventArgs&
         task->ReportDetail(*detail);
 }
 
-void VideoDownloader::OnTransferCompleted(const AsyncCompletedEventArgs& e)
+void VideoDownloader::OnStepChanged(Core::DownloadRun::Step step)
+{
+    if (step != Core::DownloadRun::Step::TakingAudioOut)
+        return;
+    Client = nullptr;
+    if (const std::shared_ptr<DownloadTask> task = downloadTask.lock())
+        task->ReportDetail(DownloadTexts::TakingAudioOut());
+}
+
+// By the time the end is told, the download's files that are not its result are gone, and a
+// failed download's window is closed, so that the message never stands beside a window or a file
+// that says otherwise.
+void VideoDownloader::OnRunEnded(const Core::DownloadResult& result)
 {
     RemoveFromActiveTasks();
-    if (e.Cancelled()) {
-        DeleteOwnedFiles();
-        EndTask();
-        return;
-    }
     Client = nullptr;
-    // A transfer that broke off or was refused is no download, however many bytes it wrote.
-    if (e.Error()) {
-        Fail(ErrorPrefix() + UserMessage(*e.Error()), MessageBoxIcon::Error);
-        return;
+    switch (result.outcome) {
+    case Core::DownloadResult::Outcome::Completed:
+        CompleteTask();
+        if (!result.Warnings.isEmpty())
+            Tell(result.Warnings.join(QLatin1Char('\n')), MessageBoxIcon::Information);
+        break;
+    case Core::DownloadResult::Outcome::Cancelled:
+        EndTask();
+        break;
+    case Core::DownloadResult::Outcome::Failed:
+        EndTask();
+        Tell(result.Message, result.IsError ? MessageBoxIcon::Error : MessageBoxIcon::None);
+        break;
     }
-    // The finished download has taken the place of the file the client was given: it is the job's
-    // own file, to be deleted should it fail the checks below.
-    if (clientReplacesFile)
-        download = OwnedFile(TempPath);
-    try {
-        FinishTransfer();
-    } catch (const std::exception& failure) {
-        Fail(ErrorPrefix() + UserMessage(failure), MessageBoxIcon::None);
-    }
-}
-
-void VideoDownloader::FinishTransfer()
-{
-    const QFileInfo downloaded(TempPath);
-    if (!downloaded.exists())
-        throw std::runtime_error(DownloadTexts::DownloadGone().toStdString());
-    if (downloaded.size() < SmallestDownload) {
-        Fail(DownloadTexts::TooSmall(UserFileName()), MessageBoxIcon::Error);
-        return;
-    }
-    if (extractsAudio) {
-        FinishAudio();
-        return;
-    }
-    Audio::SiblingFile::Replace(LocalPath(TempPath), LocalPath(writtenTarget));
-    CompleteTask();
-}
-
-void VideoDownloader::FinishAudio()
-{
-    const ExtractionOutcome outcome = ExtractAudio(TempPath);
-    if (outcome.failure) {
-        Fail(ErrorPrefix() + *outcome.failure + QLatin1Char('\n'), MessageBoxIcon::Error);
-        return;
-    }
-    if (!outcome.wroteAudio) {
-        Fail(DownloadTexts::NoAudio(UserFileName(), outcome.warnings), MessageBoxIcon::Error);
-        return;
-    }
-    download.Delete();
-    CompleteTask();
-    if (!outcome.warnings.isEmpty())
-        Tell(outcome.warnings.join(QLatin1Char('\n')), MessageBoxIcon::Information);
-}
-
-VideoDownloader::ExtractionOutcome VideoDownloader::ExtractAudio(const QString& downloadedFile)
-{
-    ExtractionOutcome outcome;
-    try {
-        Audio::FlvAudioExtractor extractor(LocalPath(QFileInfo(downloadedFile).absoluteFilePath()));
-        try {
-            extractor.RunExtraction([this](std::string& proposed) { return ProvideOutputPath(proposed); });
-        } catch (...) {
-            extractor.Dispose();
-            throw;
-        }
-        extractor.Dispose();
-        for (const std::string& warning : extractor.WarningTexts())
-            outcome.warnings << QString::fromStdString(warning);
-        outcome.wroteAudio = extractor.HasAudioOutput();
-    } catch (const std::exception& failure) {
-        outcome.failure = UserMessage(failure);
-    }
-    return outcome;
-}
-
-// Whatever the extractor proposes, the audio goes into the file the user chose.
-bool VideoDownloader::ProvideOutputPath(std::string& proposed)
-{
-    proposed = LocalPath(*TargetPath);
-    return true;
 }
 
 void VideoDownloader::CompleteTask()
@@ -469,33 +287,14 @@ void VideoDownloader::CompleteTask()
         window->Complete();
 }
 
-void VideoDownloader::Fail(const QString& text, MessageBoxIcon icon)
-{
-    DeleteOwnedFiles();
-    EndTask();
-    if (transferStarted)
-        Tell(text, icon);
-    else
-        MessageDisplay::ShowError(std::runtime_error(text.toStdString()), Owner());
-}
-
+// Before the transfer runs, the job's files go and its window closes, and the failure is shown
+// through the message display.
 void VideoDownloader::FailToStart(const std::exception_ptr& failure)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        Fail(UserMessage(error), MessageBoxIcon::Error);
-    } catch (...) {
-        DeleteOwnedFiles();
-        EndTask();
-        MessageDisplay::ShowError(failure, Owner());
-    }
-}
-
-void VideoDownloader::DeleteOwnedFiles()
-{
-    download.Delete();
-    placeholder.Delete();
+    claim.reset();
+    Client = nullptr;
+    EndTask();
+    MessageDisplay::ShowError(failure, Owner());
 }
 
 void VideoDownloader::RemoveFromActiveTasks()
@@ -513,36 +312,14 @@ void VideoDownloader::EndTask()
     task->Dismiss();
 }
 
-// Once the transfer has started, the job speaks through message boxes with the product's name.
 void VideoDownloader::Tell(const QString& text, MessageBoxIcon icon) const
 {
     MessageBox::Show(text, Platform::Application::ProductName(), MessageBoxButtons::OK, icon, Owner());
 }
 
-QString VideoDownloader::ErrorPrefix() const
-{
-    return DownloadTexts::ErrorPrefix(UserFileName());
-}
-
 QString VideoDownloader::UserFileName() const
 {
     return QDir::toNativeSeparators(TargetPath.value_or(TempPath));
-}
-
-// The audio code's errors name the files it reads and writes; the user knows the download by the
-// file it is for, and the target by the name chosen in the dialog.
-QString VideoDownloader::UserMessage(const std::exception& failure) const
-{
-    const auto* fileError = dynamic_cast<const Audio::AudioFileError*>(&failure);
-    if (!fileError)
-        return QString::fromStdString(failure.what());
-    const QString file = FromLocalPath(fileError->File());
-    QString name = Quoted(QDir::toNativeSeparators(file));
-    if (!TempPath.isEmpty() && DownloadTarget::Place(file) == DownloadTarget::Place(TempPath))
-        name = DownloadTexts::DownloadFor(UserFileName());
-    else if (!writtenTarget.isEmpty() && DownloadTarget::Place(file) == DownloadTarget::Place(writtenTarget))
-        name = Quoted(UserFileName());
-    return QString::fromStdString(fileError->NamingFileAs(name.toStdString()));
 }
 
 } // namespace Quintrel::VideoDownload::Presentation

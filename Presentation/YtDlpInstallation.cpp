@@ -4,7 +4,7 @@
 
 #include "Properties/Settings.h"
 
-#include "Host/Widgets/WaitWorkers.h"
+#include "Host/Framework/WorkerThreads.h"
 
 #include <QDir>
 #include <QPromise>
@@ -33,7 +33,7 @@ QFuture<YtDlpInstallation::Result> StartLookup(const QString& path)
     QFuture<YtDlpInstallation::Result> future = promise->future();
     promise->start();
     // Tracked like the waits' work, so that the application object waits for it.
-    Windows::Forms::Widgets::WaitWorkers::Start([path, promise] {
+    Framework::Threading::WorkerThreads::Start([path, promise] {
         promise->addResult(Core::YtDlpExecutable::Find(path));
         promise->finish();
     });

@@ -155,6 +155,10 @@ Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://ww
         <source>downloaded for &quot;%1&quot;</source>
         <translation>downloaded for &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>Taking the audio track out of the video...</source>
+        <translation>Die Tonspur wird aus dem Video genommen...</translation>
+    </message>
 </context>
 <context>
     <name>FileTransfer</name>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "WaitResult.h"
-#include "WaitWorkers.h"
+#include "Host/Framework/WorkerThreads.h"
 
 #include "Host/Framework/CancellationToken.h"
 
@@ -33,8 +33,10 @@ public:
     {
         using Result = typename ResultOf<F>::type;
         auto state = std::make_shared<WaitResult<Result>>();
-        Wait(state, caption, cancellable, owner,
-             [&] { WaitWorkers::Start([state, work = std::move(function)]() mutable { state->Compute(work); }); });
+        Wait(state, caption, cancellable, owner, [&] {
+            Framework::Threading::WorkerThreads::Start(
+                [state, work = std::move(function)]() mutable { state->Compute(work); });
+        });
         return state->Take();
     }
 

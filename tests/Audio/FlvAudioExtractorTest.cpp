@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 
 #include "Audio/AudioFileError.h"
+#include "Audio/ExtractionStoppedError.h"
 #include "Audio/FlvAudioExtractor.h"
 #include "Audio/NotAnFlvFileError.h"
 #include "Audio/UnsupportedAacStreamError.h"
 #include "tests/support/FlvStreamBuilder.h"
 #include "Deadline.h"
 #include "RecordingAudioSink.h"
+
 #include "tests/support/FileBytes.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -467,6 +469,23 @@ TEST_F(FlvAudioExtractorTest, DisposalDeletesTheOutputOfAFailedExtraction)
     EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"video.flv"});
     EXPECT_NO_THROW(extractor.Dispose());
     EXPECT_THROW(extractor.RunExtraction(Accept()), std::logic_error);
+}
+
+// A stop asked for while the audio is being written ends the extraction between two tags; the
+// file it was writing goes with the disposal, as after any other failure.
+TEST_F(FlvAudioExtractorTest, AStopBetweenTagsEndsTheExtractionAndDisposalLeavesNoOutput)
+{
+    FlvAudioExtractor extractor(WriteSource(FlvStreamBuilder()
+                                                .AudioTag(FlvStreamBuilder::Aac, {0x00, 0x12, 0x10})
+                                                .AudioTag(FlvStreamBuilder::Aac, Pattern(50, 1))
+                                                .AudioTag(FlvStreamBuilder::Aac, Pattern(50, 2))
+                                                .Bytes()));
+    int asked = 0;
+    EXPECT_THROW(extractor.RunExtraction(Accept(), [&asked] { return ++asked == 3; }), ExtractionStoppedError);
+    EXPECT_EQ(asked, 3);
+    EXPECT_TRUE(extractor.HasAudioOutput());
+    extractor.Dispose();
+    EXPECT_EQ(folder.FileNames(), std::vector<std::string>{"video.flv"});
 }
 
 TEST_F(FlvAudioExtractorTest, DisposalLeavesAnOutputThatIsNoOrdinaryFile)

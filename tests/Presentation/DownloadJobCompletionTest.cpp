@@ -3,7 +3,7 @@
 #include "DownloadJobFixture.h"
 
 #include "Presentation/DownloadProgressWindow.h"
-#include "Presentation/DownloadTexts.h"
+#include "Core/Downloads/DownloadTexts.h"
 #include "Presentation/VideoDownloader.h"
 
 #include "Host/Platform/Application.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using Quintrel::VideoDownload::Presentation::DownloadTexts;
+using Quintrel::VideoDownload::Core::DownloadTexts;
 using Quintrel::VideoDownload::Presentation::VideoDownloader;
 using Quintrel::VideoDownload::Testing::DownloadJobFixture;
 using Quintrel::VideoDownload::Testing::DownloadRun;

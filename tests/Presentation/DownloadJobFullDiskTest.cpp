@@ -2,7 +2,7 @@
 
 #include "DownloadJobFixture.h"
 
-#include "Presentation/DownloadTexts.h"
+#include "Core/Downloads/DownloadTexts.h"
 #include "Presentation/VideoDownloader.h"
 
 #include "tests/support/QStringPrinter.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using Quintrel::VideoDownload::Presentation::DownloadTexts;
+using Quintrel::VideoDownload::Core::DownloadTexts;
 using Quintrel::VideoDownload::Testing::DownloadJobFixture;
 using Quintrel::VideoDownload::Testing::DownloadRun;
 using Quintrel::VideoDownload::Testing::ShownMessage;

@@ -3,7 +3,7 @@
 #include "DownloadJobFixture.h"
 
 #include "Presentation/DownloadProgressWindow.h"
-#include "Presentation/DownloadTexts.h"
+#include "Core/Downloads/DownloadTexts.h"
 #include "Presentation/Properties/Settings.h"
 #include "Presentation/VideoDownloadAppContext.h"
 #include "Presentation/VideoDownloader.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-using Quintrel::VideoDownload::Presentation::DownloadTexts;
+using Quintrel::VideoDownload::Core::DownloadTexts;
 using Quintrel::VideoDownload::Presentation::VideoDownloadAppContext;
 using Quintrel::VideoDownload::Presentation::VideoDownloader;
 using Quintrel::VideoDownload::Presentation::Properties::Settings;

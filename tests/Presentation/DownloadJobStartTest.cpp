@@ -3,7 +3,7 @@
 #include "DownloadJobFixture.h"
 
 #include "Core/Sources/Classic/ClassicTexts.h"
-#include "Presentation/DownloadTexts.h"
+#include "Core/Downloads/DownloadTexts.h"
 #include "Presentation/VideoDownloader.h"
 
 #include "Host/Platform/Application.h"
@@ -21,7 +21,7 @@
 namespace {
 
 using Quintrel::VideoDownload::Core::ClassicTexts;
-using Quintrel::VideoDownload::Presentation::DownloadTexts;
+using Quintrel::VideoDownload::Core::DownloadTexts;
 using Quintrel::VideoDownload::Presentation::VideoDownloader;
 using Quintrel::VideoDownload::Testing::DownloadJobFixture;
 using Quintrel::VideoDownload::Testing::DownloadRun;

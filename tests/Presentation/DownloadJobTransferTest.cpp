@@ -4,7 +4,7 @@
 
 #include "Presentation/DownloadProgressWindow.h"
 #include "Presentation/DownloadTask.h"
-#include "Presentation/DownloadTexts.h"
+#include "Core/Downloads/DownloadTexts.h"
 #include "Presentation/VideoDownloader.h"
 
 #include "tests/support/QStringPrinter.h"
@@ -22,7 +22,7 @@
 namespace {
 
 using Quintrel::VideoDownload::Core::DownloadProgressChangedEventArgs;
-using Quintrel::VideoDownload::Presentation::DownloadTexts;
+using Quintrel::VideoDownload::Core::DownloadTexts;
 using Quintrel::VideoDownload::Presentation::VideoDownloader;
 using Quintrel::VideoDownload::Testing::DownloadJobFixture;
 using Quintrel::VideoDownload::Testing::DownloadRun;

@@ -8,7 +8,7 @@
 #include "Presentation/DownloadPanel.h"
 #include "Presentation/DownloadProgressWindow.h"
 #include "Presentation/DownloadTask.h"
-#include "Presentation/DownloadTexts.h"
+#include "Core/Downloads/DownloadTexts.h"
 #include "Presentation/Properties/Settings.h"
 #include "Presentation/VideoDownloader.h"
 #include "Presentation/YtDlpInstallation.h"
@@ -37,7 +37,7 @@ namespace {
 
 using Quintrel::VideoDownload::Core::DownloadProgressChangedEventArgs;
 using Quintrel::VideoDownload::Core::FakeYtDlp;
-using Quintrel::VideoDownload::Presentation::DownloadTexts;
+using Quintrel::VideoDownload::Core::DownloadTexts;
 using Quintrel::VideoDownload::Presentation::VideoDownloader;
 using Quintrel::VideoDownload::Presentation::YtDlpInstallation;
 using Quintrel::VideoDownload::Core::YtDlpTexts;

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace Quintrel::VideoDownload::Presentation {
+namespace Quintrel::VideoDownload::Core {
 
 OwnedFile::OwnedFile(QString filePath)
     : path(std::move(filePath))
@@ -39,4 +39,4 @@ bool OwnedFile::IsStillOurs() const
            && status.st_ino == inode;
 }
 
-} // namespace Quintrel::VideoDownload::Presentation
+} // namespace Quintrel::VideoDownload::Core

@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-namespace Quintrel::VideoDownload::Presentation {
+namespace Quintrel::VideoDownload::Core {
 
 QString DownloadTexts::NoAddress()
 {
@@ -30,6 +30,11 @@ QString DownloadTexts::ProgressHeader()
 QString DownloadTexts::TitlePrefix()
 {
     return tr("Download: ");
+}
+
+QString DownloadTexts::TakingAudioOut()
+{
+    return tr("Taking the audio track out of the video...");
 }
 
 QString DownloadTexts::TooSmall(const QString& file)
@@ -102,4 +107,4 @@ QString DownloadTexts::DownloadFor(const QString& file)
     return tr("downloaded for \"%1\"").arg(file);
 }
 
-} // namespace Quintrel::VideoDownload::Presentation
+} // namespace Quintrel::VideoDownload::Core

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace Quintrel::VideoDownload::Presentation {
+namespace Quintrel::VideoDownload::Core {
 
 // What the download job tells the user, in one place, translated. Files are named as the user
 // chose them.
@@ -19,6 +19,7 @@ public:
     static QString DefaultFileName(bool audio);
     static QString ProgressHeader();
     static QString TitlePrefix();
+    static QString TakingAudioOut();
     static QString TooSmall(const QString& file);
     static QString ErrorPrefix(const QString& file);
     static QString NoAudio(const QString& file, const QStringList& warnings);
@@ -35,4 +36,4 @@ public:
     static QString DownloadFor(const QString& file);
 };
 
-} // namespace Quintrel::VideoDownload::Presentation
+} // namespace Quintrel::VideoDownload::Core

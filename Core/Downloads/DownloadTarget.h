@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace Quintrel::VideoDownload::Presentation {
+namespace Quintrel::VideoDownload::Core {
 
 // The file a download writes for the path the user chose, worked out by the rule flvaudio has: the
 // file at the end of its symbolic links, which the download writes while the link stays.
@@ -18,4 +18,4 @@ public:
     static QString Place(const QString& file);
 };
 
-} // namespace Quintrel::VideoDownload::Presentation
+} // namespace Quintrel::VideoDownload::Core

@@ -6,7 +6,7 @@
 
 #include <sys/types.h>
 
-namespace Quintrel::VideoDownload::Presentation {
+namespace Quintrel::VideoDownload::Core {
 
 // A file that a download made. It is deleted only while its name still leads to that very file:
 // what has taken its place since (the finished download renamed over it, a file of the user's)
@@ -31,4 +31,4 @@ private:
     bool owned = false;
 };
 
-} // namespace Quintrel::VideoDownload::Presentation
+} // namespace Quintrel::VideoDownload::Core

@@ -13,7 +13,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
-namespace Quintrel::VideoDownload::Presentation {
+namespace Quintrel::VideoDownload::Core {
 
 namespace {
 
@@ -53,4 +53,4 @@ QString DownloadTarget::Place(const QString& file)
     return folder.isEmpty() ? behind.absoluteFilePath() : QDir(folder).filePath(behind.fileName());
 }
 
-} // namespace Quintrel::VideoDownload::Presentation
+} // namespace Quintrel::VideoDownload::Core

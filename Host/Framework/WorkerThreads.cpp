@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 
-#include "WaitWorkers.h"
+#include "WorkerThreads.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
 
 #include <limits>
 
-namespace Quintrel::Windows::Forms::Widgets {
+namespace Quintrel::Framework::Threading {
 
 namespace {
 
@@ -36,9 +36,9 @@ QThreadPool& Pool()
 
 } // namespace
 
-void WaitWorkers::Start(std::function<void()> work)
+void WorkerThreads::Start(std::function<void()> work)
 {
     Pool().start(std::move(work));
 }
 
-} // namespace Quintrel::Windows::Forms::Widgets
+} // namespace Quintrel::Framework::Threading

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: MIT
+
+#include "FileClaim.h"
+
+#include "DownloadTarget.h"
+#include "DownloadTexts.h"
+
+#include "Audio/AudioFileError.h"
+#include "Audio/SiblingFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace Quintrel::VideoDownload::Core {
+
+namespace {
+
+std::string LocalPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+QString FromLocalPath(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QString Quoted(const QString& text)
+{
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+QString SystemReason(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+} // namespace
+
+FileClaim::FileClaim(const QString& chosenFile, AfterTransfer then)
+    : chosen(chosenFile)
+    , target(DownloadTarget::Check(chosenFile))
+{
+    try {
+        if (then == AfterTransfer::ExtractFlvAudio) {
+            MakePlaceholder();
+            downloadPath = NewTemporaryFile();
+        } else {
+            downloadPath = FromLocalPath(Audio::SiblingFile::Create(LocalPath(target)));
+        }
+    } catch (const Audio::AudioFileError& failure) {
+        Release();
+        throw std::runtime_error(UserMessage(failure).toStdString());
+    } catch (...) {
+        Release();
+        throw;
+    }
+    download = OwnedFile(downloadPath);
+}
+
+FileClaim::~FileClaim()
+{
+    Release();
+}
+
+const QString& FileClaim::Download() const
+{
+    return downloadPath;
+}
+
+const QString& FileClaim::Chosen() const
+{
+    return chosen;
+}
+
+std::vector<QString> FileClaim::FilesWritten() const
+{
+    return {target, downloadPath};
+}
+
+void FileClaim::TakeReplacedDownload()
+{
+    download = OwnedFile(downloadPath);
+}
+
+void FileClaim::PlaceDownload()
+{
+    Audio::SiblingFile::Replace(LocalPath(downloadPath), LocalPath(target));
+    committed = true;
+}
+
+void FileClaim::KeepExtractedTarget()
+{
+    download.Delete();
+    committed = true;
+}
+
+void FileClaim::Release()
+{
+    if (committed)
+        return;
+    download.Delete();
+    placeholder.Delete();
+}
+
+// The empty placeholder keeps the chosen name taken while the stream downloads. A file already
+// there is left as it is until the audio replaces it; either way, a folder in which the audio
+// could not be written is found out now rather than after the whole download.
+void FileClaim::MakePlaceholder()
+{
+    const QByteArray file = QFile::encodeName(target);
+    const int descriptor = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        placeholder = OwnedFile(target);
+        return;
+    }
+    int errorNumber = errno;
+    if (errorNumber == EEXIST) {
+        const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+        if (::access(file.constData(), W_OK) == 0 && ::access(folder.constData(), W_OK) == 0)
+            return;
+        errorNumber = errno;
+    }
+    throw std::runtime_error(DownloadTexts::NoPlaceholder(UserFileName(), SystemReason(errorNumber)).toStdString());
+}
+
+// The download goes into the user's temporary folder under a name of its own; the file stays
+// when this object goes, since the claim deletes it once the audio is out.
+QString FileClaim::NewTemporaryFile()
+{
+    // Qt gives no temporary folder at all when the one named is not there; a file would then be
+    // made in the working folder.
+    const QString folder = QDir::tempPath();
+    if (folder.isEmpty()) {
+        const QString named = QDir::cleanPath(qEnvironmentVariable("TMPDIR"));
+        throw std::runtime_error(
+            DownloadTexts::NoTemporaryFile(QDir::toNativeSeparators(named), DownloadTexts::NoSuchFolder())
+                .toStdString());
+    }
+    QTemporaryFile file(QDir(folder).filePath(QStringLiteral("videodownload-XXXXXX.flv")));
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        throw std::runtime_error(
+            DownloadTexts::NoTemporaryFile(QDir::toNativeSeparators(folder), file.errorString()).toStdString());
+    }
+    return file.fileName();
+}
+
+QString FileClaim::UserFileName() const
+{
+    return QDir::toNativeSeparators(chosen);
+}
+
+QString FileClaim::UserMessage(const std::exception& failure) const
+{
+    const auto* fileError = dynamic_cast<const Audio::AudioFileError*>(&failure);
+    if (!fileError)
+        return QString::fromUtf8(failure.what());
+    const QString file = FromLocalPath(fileError->File());
+    QString name = Quoted(QDir::toNativeSeparators(file));
+    if (!downloadPath.isEmpty() && DownloadTarget::Place(file) == DownloadTarget::Place(downloadPath))
+        name = DownloadTexts::DownloadFor(UserFileName());
+    else if (DownloadTarget::Place(file) == DownloadTarget::Place(target))
+        name = Quoted(UserFileName());
+    return QString::fromStdString(fileError->NamingFileAs(name.toStdString()));
+}
+
+} // namespace Quintrel::VideoDownload::Core
