@@ -7,9 +7,15 @@
 #include "RefusedRedirect.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Quintrel::VideoDownload::Core {
 
@@ -28,12 +34,14 @@ QString ByteCount(qint64 bytes)
 
 FileTransfer::FileTransfer(const QString& targetFileName)
     : fileName(targetFileName)
-    , file(targetFileName)
 {
-    // Unbuffered: the reply's chunks go to the disk as they are, without another copy.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw TransferException(tr("The file \"%1\" cannot be created: %2.").arg(targetFileName, file.errorString()),
+    const int descriptor = ::open(QFile::encodeName(targetFileName).constData(),
+                                  O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        throw TransferException(tr("The file \"%1\" cannot be created: %2.")
+                                    .arg(targetFileName, QString::fromLocal8Bit(std::strerror(errno))),
                                 targetFileName);
+    writer = std::make_unique<FileWriter>(descriptor);
 }
 
 FileTransfer::~FileTransfer()
@@ -53,6 +61,13 @@ void FileTransfer::Start(QNetworkReply* started)
 
 std::optional<DownloadProgressChangedEventArgs> FileTransfer::WriteAvailable()
 {
+    if (writer->Backlog() > FileWriter::BacklogLimit)
+        return std::nullopt;
+    return HandOver();
+}
+
+std::optional<DownloadProgressChangedEventArgs> FileTransfer::HandOver()
+{
     if (cancelled || writeFailure || reply->bytesAvailable() == 0)
         return std::nullopt;
     // An error page is no part of the file; it is read and dropped so that the reply can finish.
@@ -60,27 +75,19 @@ std::optional<DownloadProgressChangedEventArgs> FileTransfer::WriteAvailable()
         reply->skip(reply->bytesAvailable());
         return std::nullopt;
     }
-    const QByteArray data = reply->readAll();
-    if (!WriteWhole(data)) {
-        writeFailure = file.errorString();
-        reply->abort();
-        return std::nullopt;
-    }
+    QByteArray data = reply->readAll();
+    bytesWritten += data.size();
+    writer->Write(std::move(data));
     return DownloadProgressChangedEventArgs(bytesWritten, ExpectedLength());
 }
 
-bool FileTransfer::WriteWhole(const QByteArray& data)
+void FileTransfer::WriteFailed(const QString& reason)
 {
-    // A write that stops short (the disk filled, the file size limit was reached) reports no error
-    // of its own; writing the rest again fails with the system's reason for it.
-    for (qint64 offset = 0; offset < data.size();) {
-        const qint64 written = file.write(data.constData() + offset, data.size() - offset);
-        if (written <= 0)
-            return false;
-        offset += written;
-        bytesWritten += written;
-    }
-    return true;
+    if (writeFailure)
+        return;
+    writeFailure = reason;
+    if (reply->isRunning())
+        reply->abort();
 }
 
 void FileTransfer::Cancel()
@@ -91,11 +98,11 @@ void FileTransfer::Cancel()
     reply->abort();
 }
 
-void FileTransfer::Close()
+std::optional<DownloadProgressChangedEventArgs> FileTransfer::Close()
 {
-    file.close();
-    if (!writeFailure && file.error() != QFileDevice::NoError)
-        writeFailure = file.errorString();
+    const std::optional<DownloadProgressChangedEventArgs> progress = HandOver();
+    writer->Close();
+    return progress;
 }
 
 AsyncCompletedEventArgs FileTransfer::Outcome() const

@@ -4,11 +4,12 @@
 
 #include "AsyncCompletedEventArgs.h"
 #include "DownloadProgressChangedEventArgs.h"
+#include "FileWriter.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 class QNetworkReply;
@@ -17,8 +18,10 @@ namespace Quintrel::VideoDownload::Core {
 
 class RefusedRedirect;
 
-// One download of a reply's body into a file: the open file, the reply, and what has been written.
-// The owner connects the reply's signals and calls in; this class emits nothing.
+// One download of a reply's body into a file: the file's writer, the reply, and what has been
+// handed to the writer. The owner connects the signals of the reply and of the writer and calls
+// in; this class emits nothing. While the writer is behind, the reply's bytes wait in the reply,
+// whose bounded buffer then holds the sender back.
 class FileTransfer {
     Q_DECLARE_TR_FUNCTIONS(FileTransfer)
 
@@ -35,25 +38,28 @@ public:
     void Start(QNetworkReply* reply);
     QNetworkReply* Reply() const { return reply; }
 
-    // Writes what has arrived into the file; none when nothing was written. A write failure aborts
-    // the reply, whose finished signal comes inside this call.
+    FileWriter& Writer() { return *writer; }
+
+    // Hands what has arrived to the writer, unless the writer is behind; none when nothing was
+    // handed over.
     std::optional<DownloadProgressChangedEventArgs> WriteAvailable();
+    // The writer's failure: the reply is aborted, and its finished signal comes inside this call.
+    void WriteFailed(const QString& reason);
     // Aborts a running reply; its finished signal comes inside this call.
     void Cancel();
-    // Closes the file once the reply has finished.
-    void Close();
-    // The outcome, once closed.
+    // Once the reply has finished: hands the rest to the writer, which then closes the file.
+    std::optional<DownloadProgressChangedEventArgs> Close();
+    // The outcome, once the writer has closed the file.
     AsyncCompletedEventArgs Outcome() const;
 
 private:
-    // Writes all of data or fails with the file's error set; counts what was written.
-    bool WriteWhole(const QByteArray& data);
+    std::optional<DownloadProgressChangedEventArgs> HandOver();
     qint64 ExpectedLength() const;
     std::optional<TransferException> Error() const;
     static TransferException RedirectError(const RefusedRedirect& redirect);
 
     QString fileName;
-    QFile file;
+    std::unique_ptr<FileWriter> writer;
     QNetworkReply* reply = nullptr;
     qint64 bytesWritten = 0;
     bool cancelled = false;

@@ -36,6 +36,12 @@ void WebClient::DownloadFileAsync(const QUrl& address, const QString& fileName)
     started->Start(manager->get(GetWebRequest(address)));
     connect(started->Reply(), &QNetworkReply::readyRead, this, &WebClient::OnReadyRead);
     connect(started->Reply(), &QNetworkReply::finished, this, &WebClient::OnFinished);
+    connect(&started->Writer(), &FileWriter::Drained, this, &WebClient::OnReadyRead);
+    connect(&started->Writer(), &FileWriter::Failed, this,
+            [this](const QString& reason) { transfer->WriteFailed(reason); });
+    // The completion waits for the file to be closed, which happens on the writer's thread; queued,
+    // since the completion lets go of the writer.
+    connect(&started->Writer(), &FileWriter::Closed, this, &WebClient::DeliverCompletion, Qt::QueuedConnection);
     transfer = std::move(started);
 }
 
@@ -82,12 +88,12 @@ void WebClient::OnReadyRead()
         emit DownloadProgressChanged(*progress);
 }
 
+// The writer's Closed signal comes from the event loop: never inside CancelAsync, whose abort()
+// finishes the reply at once.
 void WebClient::OnFinished()
 {
-    OnReadyRead();
-    transfer->Close();
-    // Queued: abort() finishes a reply inside CancelAsync, and the completion must not come there.
-    QMetaObject::invokeMethod(this, &WebClient::DeliverCompletion, Qt::QueuedConnection);
+    if (const auto progress = transfer->Close())
+        emit DownloadProgressChanged(*progress);
 }
 
 void WebClient::DeliverCompletion()
