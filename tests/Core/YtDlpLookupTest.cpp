@@ -115,18 +115,19 @@ TEST(YtDlpLookup, CancelFromAnotherThreadEndsTheLookupAndEverythingItStarted)
 {
     FakeYtDlp fake;
     YtDlpLookup lookup(FakeYtDlp::Fresh(), std::nullopt);
+    Framework::Threading::CancellationToken cancellation;
     std::thread canceller([&] {
         fake.WaitForPids(2);
-        lookup.Cancel();
+        cancellation.Cancel();
     });
 
-    EXPECT_THROW(lookup.Run(QStringLiteral("fake:ignores-sigterm")), UserCancelException);
+    EXPECT_THROW(lookup.Run(QStringLiteral("fake:ignores-sigterm"), cancellation), UserCancelException);
     canceller.join();
 
     EXPECT_TRUE(fake.NoneLiving());
     // A lookup cancelled before it runs never starts yt-dlp.
     const std::size_t started = fake.Pids().size();
-    EXPECT_THROW(lookup.Run(QStringLiteral("fake:ok")), UserCancelException);
+    EXPECT_THROW(lookup.Run(QStringLiteral("fake:ok"), cancellation), UserCancelException);
     EXPECT_EQ(fake.Pids().size(), started);
 }
 

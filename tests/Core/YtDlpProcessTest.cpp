@@ -13,7 +13,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -47,15 +46,15 @@ TEST(YtDlpProcess, TimeOutAndCancelEndTheChildAndWhatItStarted)
         YtDlpProcess process;
         process.Start(FakeYtDlp::Program(), Lookup(row.address));
         ASSERT_TRUE(fake.WaitForPids(2));
-        std::atomic_bool cancel{false};
+        Framework::Threading::CancellationToken cancellation;
         std::thread canceller;
         if (row.cancel)
             canceller = std::thread([&] {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                cancel = true;
+                cancellation.Cancel();
             });
 
-        const Ending ending = process.WaitForEnd(QDeadlineTimer(row.cancel ? 60'000 : 300), cancel);
+        const Ending ending = process.WaitForEnd(QDeadlineTimer(row.cancel ? 60'000 : 300), cancellation);
         if (canceller.joinable())
             canceller.join();
 

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <atomic>
 #include <utility>
 
 namespace Quintrel::VideoDownload::Core {
@@ -99,8 +98,8 @@ QString YtDlpExecutable::ReadVersion(const QString& program)
     } catch (const YtDlpException&) {
         return QString();
     }
-    const std::atomic_bool never{false};
-    if (run.WaitForEnd(QDeadlineTimer(VersionTimeoutMilliseconds), never) != YtDlpProcess::Ending::Finished
+    if (run.WaitForEnd(QDeadlineTimer(VersionTimeoutMilliseconds), Framework::Threading::CancellationToken::None())
+            != YtDlpProcess::Ending::Finished
         || !run.ExitedNormally() || run.ExitCode() != 0)
         return QString();
     const QString firstLine = QString::fromUtf8(run.Process().readAllStandardOutput()).section(u'\n', 0, 0).trimmed();

@@ -38,13 +38,13 @@ QStringList YtDlpLookup::Arguments(const QString& address, const std::optional<Q
     return arguments;
 }
 
-YtDlpVideo YtDlpLookup::Run(const QString& address)
+YtDlpVideo YtDlpLookup::Run(const QString& address, const Framework::Threading::CancellationToken& cancellation)
 {
-    if (cancelled)
+    if (cancellation.IsCancellationRequested())
         throw Quintrel::Framework::ComponentModel::UserCancelException();
     YtDlpProcess run;
     run.Start(executable.Program(), Arguments(address, proxy));
-    const YtDlpProcess::Ending ending = run.WaitForEnd(QDeadlineTimer(timeoutMilliseconds), cancelled);
+    const YtDlpProcess::Ending ending = run.WaitForEnd(QDeadlineTimer(timeoutMilliseconds), cancellation);
     if (ending == YtDlpProcess::Ending::Cancelled)
         throw Quintrel::Framework::ComponentModel::UserCancelException();
     if (ending == YtDlpProcess::Ending::TimedOut)
@@ -67,11 +67,6 @@ YtDlpVideo YtDlpLookup::Run(const QString& address)
     if (!run.ExitedNormally())
         throw YtDlpException(Failure(tr("yt-dlp stopped unexpectedly while looking the address up.")));
     throw YtDlpException(Failure(tr("yt-dlp ended with exit status %1 without saying why.").arg(run.ExitCode())));
-}
-
-void YtDlpLookup::Cancel()
-{
-    cancelled = true;
 }
 
 QString YtDlpLookup::Failure(const QString& message) const

@@ -5,17 +5,19 @@
 #include "YtDlpExecutable.h"
 #include "YtDlpVideo.h"
 
+#include "Host/Framework/CancellationToken.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
-#include <atomic>
 #include <optional>
 
 namespace Quintrel::VideoDownload::Core {
 
-// Looks an address up with yt-dlp (`-J`): one run, cancellable from any thread, ended after
-// TimeoutMilliseconds. Run blocks and needs no event loop, so it may run on a worker thread.
+// Looks an address up with yt-dlp (`-J`): one run, ended after TimeoutMilliseconds or soon after its
+// token is cancelled (from any thread). Run blocks and needs no event loop, so it may run on a
+// worker thread.
 class YtDlpLookup {
     Q_DECLARE_TR_FUNCTIONS(YtDlpLookup)
 
@@ -26,10 +28,10 @@ public:
     YtDlpLookup(YtDlpExecutable ytDlp, std::optional<QString> proxyAddress);
 
     // Throws YtDlpException with yt-dlp's last error line, or with what else went wrong, and the
-    // advice to update a stale yt-dlp; UserCancelException once Cancel was called.
-    YtDlpVideo Run(const QString& address);
-    // Ends a running lookup, or the next one at its start; safe from any thread.
-    void Cancel();
+    // advice to update a stale yt-dlp; UserCancelException once the token is cancelled, without
+    // starting yt-dlp when it is cancelled already.
+    YtDlpVideo Run(const QString& address, const Framework::Threading::CancellationToken& cancellation =
+                                               Framework::Threading::CancellationToken::None());
     void SetTimeout(int milliseconds) { timeoutMilliseconds = milliseconds; }
 
     static QStringList Arguments(const QString& address, const std::optional<QString>& proxy);
@@ -40,7 +42,6 @@ private:
     YtDlpExecutable executable;
     std::optional<QString> proxy;
     int timeoutMilliseconds = TimeoutMilliseconds;
-    std::atomic_bool cancelled{false};
 };
 
 } // namespace Quintrel::VideoDownload::Core

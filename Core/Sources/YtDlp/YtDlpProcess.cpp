@@ -84,10 +84,11 @@ void YtDlpProcess::Stop()
     group = 0;
 }
 
-YtDlpProcess::Ending YtDlpProcess::WaitForEnd(const QDeadlineTimer& deadline, const std::atomic_bool& cancel)
+YtDlpProcess::Ending YtDlpProcess::WaitForEnd(const QDeadlineTimer& deadline,
+                                              const Framework::Threading::CancellationToken& cancellation)
 {
     while (IsRunning()) {
-        if (cancel) {
+        if (cancellation.IsCancellationRequested()) {
             Stop();
             return Ending::Cancelled;
         }

@@ -2,14 +2,14 @@
 
 #pragma once
 
+#include "Host/Framework/CancellationToken.h"
+
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
-
-#include <atomic>
 
 namespace Quintrel::VideoDownload::Core {
 
@@ -36,9 +36,10 @@ public:
     void TerminateAsync();
     // Ends the group and returns once the child has ended: at most the grace time and a little.
     void Stop();
-    // Blocks until the child ends, the deadline passes or cancel becomes true, and stops the group
-    // in the last two cases. Needs no event loop: for a caller on any thread that owns this object.
-    Ending WaitForEnd(const QDeadlineTimer& deadline, const std::atomic_bool& cancel);
+    // Blocks until the child ends, the deadline passes or the token is cancelled, and stops the
+    // group in the last two cases. Needs no event loop: for a caller on any thread that owns this
+    // object.
+    Ending WaitForEnd(const QDeadlineTimer& deadline, const Framework::Threading::CancellationToken& cancellation);
 
     bool IsRunning() const;
     // How the child ended: its exit status, or none when a signal ended it.

@@ -42,8 +42,7 @@ std::shared_ptr<const ISourceVideo> YtDlpSource::LookUp(
     const QString proxy = YtDlpProxy::For(QUrl(address, QUrl::StrictMode));
     YtDlpLookup lookup(executable, proxy);
     lookup.SetTimeout(lookupMilliseconds);
-    const auto ending = cancellation.Register([&lookup] { lookup.Cancel(); });
-    return std::make_shared<YtDlpSourceVideo>(lookup.Run(address), address, executable, proxy);
+    return std::make_shared<YtDlpSourceVideo>(lookup.Run(address, cancellation), address, executable, proxy);
 }
 
 } // namespace Quintrel::VideoDownload::Core
