@@ -7,12 +7,12 @@
 #include "FileWriter.h"
 
 #include <QCoreApplication>
+#include <QNetworkReply>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-class QNetworkReply;
 
 namespace Quintrel::VideoDownload::Core {
 
@@ -60,7 +60,7 @@ private:
 
     QString fileName;
     std::unique_ptr<FileWriter> writer;
-    QNetworkReply* reply = nullptr;
+    QPointer<QNetworkReply> reply;
     qint64 bytesWritten = 0;
     bool cancelled = false;
     std::optional<QString> writeFailure;

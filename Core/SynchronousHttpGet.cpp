@@ -4,6 +4,7 @@
 
 #include "HttpRequestException.h"
 #include "HttpStatus.h"
+#include "NetworkAccess.h"
 #include "ProxyFailure.h"
 #include "RefusedRedirect.h"
 
@@ -67,11 +68,20 @@ QByteArray SynchronousHttpGet::Body(const QUrl& address, qsizetype maximumSize, 
 {
     if (cancellation.IsCancellationRequested())
         throw Framework::ComponentModel::UserCancelException();
-    QNetworkAccessManager manager;
+    // A worker thread's request needs a manager of its thread.
+    std::unique_ptr<QNetworkAccessManager> ownManager;
+    QNetworkAccessManager* manager = NetworkAccess::OfApplicationThread();
+    if (manager == nullptr) {
+        ownManager = std::make_unique<QNetworkAccessManager>();
+        manager = ownManager.get();
+    }
     QNetworkRequest request(address);
     request.setTransferTimeout(static_cast<int>(timeout.count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    // One request as if alone: the shared manager's jar is neither read nor filled.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    const std::unique_ptr<QNetworkReply> reply(manager->get(request));
 
     QByteArray body;
     bool tooLarge = false;

@@ -3,6 +3,7 @@
 #include "WebClient.h"
 
 #include "FileTransfer.h"
+#include "NetworkAccess.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -13,8 +14,12 @@ namespace Quintrel::VideoDownload::Core {
 
 WebClient::WebClient(QObject* parent)
     : TransferClient(parent)
-    , manager(std::make_unique<QNetworkAccessManager>())
+    , manager(NetworkAccess::OfApplicationThread())
 {
+    if (manager == nullptr) {
+        ownManager = std::make_unique<QNetworkAccessManager>();
+        manager = ownManager.get();
+    }
 }
 
 WebClient::~WebClient()
@@ -33,7 +38,9 @@ void WebClient::DownloadFileAsync(const QUrl& address, const QString& fileName)
         throw TransferException(
             QCoreApplication::translate("WebClient", "\"%1\" is not a complete web address.").arg(address.toString()));
     auto started = std::make_unique<FileTransfer>(fileName);
-    started->Start(manager->get(GetWebRequest(address)));
+    // The request first: it may give this client a manager of its own.
+    const QNetworkRequest request = GetWebRequest(address);
+    started->Start(manager->get(request));
     connect(started->Reply(), &QNetworkReply::readyRead, this, &WebClient::OnReadyRead);
     connect(started->Reply(), &QNetworkReply::finished, this, &WebClient::OnFinished);
     connect(&started->Writer(), &FileWriter::Drained, this, &WebClient::OnReadyRead);
@@ -76,6 +83,11 @@ void WebClient::UseCookieJar(const std::shared_ptr<QNetworkCookieJar>& jar)
 {
     if (cookieJar == jar)
         return;
+    // Every client of the shared manager would send and keep this jar's cookies.
+    if (!ownManager) {
+        ownManager = std::make_unique<QNetworkAccessManager>();
+        manager = ownManager.get();
+    }
     manager->setCookieJar(jar.get());
     // The manager adopts a jar without a parent; this one belongs to its shared owners.
     jar->setParent(nullptr);

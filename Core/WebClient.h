@@ -52,10 +52,13 @@ private:
     void OnFinished();
     void DeliverCompletion();
 
-    // Declared in this order so that the transfer goes before the manager, and the manager
-    // before the jar it uses.
+    // Declared in this order so that the transfer goes before the managers, and a manager before
+    // the jar it uses.
     std::shared_ptr<QNetworkCookieJar> cookieJar;
-    std::unique_ptr<QNetworkAccessManager> manager;
+    // A client with a jar of its own, or on a thread other than the application's, has a manager
+    // of its own; the others share the process's.
+    std::unique_ptr<QNetworkAccessManager> ownManager;
+    QNetworkAccessManager* manager;
     std::unique_ptr<FileTransfer> transfer;
 };
 

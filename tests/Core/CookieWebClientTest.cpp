@@ -72,6 +72,21 @@ TEST_F(CookieWebClientCookies, WithoutAJarNoCookieIsKeptOrSent)
     EXPECT_EQ(CookiesSentBy(client), "");
 }
 
+// Clients share the process's network manager; a jar given to one client must not become another
+// client's through it.
+TEST_F(CookieWebClientCookies, EachJarStaysWithItsOwnClients)
+{
+    CookieWebClient first;
+    first.Cookies = std::make_shared<QNetworkCookieJar>();
+    CookieWebClient second;
+    second.Cookies = std::make_shared<QNetworkCookieJar>();
+    CookieWebClient plain;
+    SetSessionCookie(first);
+    EXPECT_EQ(CookiesSentBy(second), "");
+    EXPECT_EQ(CookiesSentBy(plain), "");
+    EXPECT_EQ(CookiesSentBy(first), "session=abc123");
+}
+
 TEST_F(CookieWebClientCookies, CloneSharesTheVeryJarAndOutlivesTheOriginal)
 {
     auto original = std::make_unique<CookieWebClient>();
