@@ -244,8 +244,10 @@ void VideoDownloader::OnTransferProgress(const DownloadProgressChangedEventArgs&
     if (!task)
         return;
     task->ReportProgress(e.ProgressPercentage());
-    if (const std::optional<QString> detail = progressDetail.Update(e.BytesReceived(), e.TotalBytesToReceive()))
+    if (const std::optional<QString> detail = progressDetail.Update(e.BytesReceived(), e.TotalBytesToReceive())) {
+        transferDetail = *detail;
         task->ReportDetail(*detail);
+    }
 }
 
 void VideoDownloader::OnStepChanged(Core::DownloadRun::Step step)
@@ -266,6 +268,8 @@ void VideoDownloader::OnRunEnded(const Core::DownloadResult& result)
     Client = nullptr;
     switch (result.outcome) {
     case Core::DownloadResult::Outcome::Completed:
+        if (const std::shared_ptr<DownloadTask> task = downloadTask.lock(); task && !transferDetail.isEmpty())
+            task->ReportDetail(transferDetail);
         CompleteTask();
         if (!result.Warnings.isEmpty())
             Tell(result.Warnings.join(QLatin1Char('\n')), MessageBoxIcon::Information);

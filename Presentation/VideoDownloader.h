@@ -123,6 +123,8 @@ private:
     QPointer<Core::DownloadRun> run;
     std::weak_ptr<DownloadTask> downloadTask;
     ProgressDetail progressDetail;
+    // The transfer's last detail line, which the window shows again once the audio is out.
+    QString transferDetail;
 };
 
 } // namespace Quintrel::VideoDownload::Presentation

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -131,6 +132,10 @@ TEST_P(DownloadJobAudio, WritesTheAudioTrackIntoTheChosenFile)
 
     WaitForCompletion(run);
     ExpectCompleted(run);
+    // The completed window tells the download's amount again, not the step that came after it.
+    const auto* detail = run.window ? run.window->findChild<QLabel*>(QStringLiteral("detail")) : nullptr;
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->text().contains(u" of ")) << detail->text().toStdString();
     EXPECT_EQ(FileContent(target), FlvAudioOf(QString::fromLatin1(given.stream)));
     EXPECT_TRUE(answers.Messages().empty()) << answers.Messages().front().text.toStdString();
     EXPECT_EQ(TargetFolderFiles(), QStringList{QString::fromLatin1(given.targetName)});
