@@ -102,6 +102,12 @@ qint64 FileWriter::Backlog() const
 
 void FileWriter::Run(const std::shared_ptr<State>& state)
 {
+    // A writer whose owner is still there when the application object goes would wait for ever.
+    const auto ending = Framework::Threading::WorkerThreads::Ending().Register([&state] {
+        const std::lock_guard<std::mutex> stop(state->mutex);
+        state->closing = true;
+        state->wake.notify_one();
+    });
     std::unique_lock<std::mutex> lock(state->mutex);
     for (;;) {
         state->wake.wait(lock, [&] { return !state->queue.empty() || state->closing; });

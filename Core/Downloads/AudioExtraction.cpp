@@ -29,8 +29,10 @@ QFuture<AudioExtraction::Outcome> AudioExtraction::Start(
     auto promise = std::make_shared<QPromise<Outcome>>();
     QFuture<Outcome> future = promise->future();
     promise->start();
-    Framework::Threading::WorkerThreads::Start([claim, cancellation, promise] {
-        const Outcome outcome = Run(*claim, *cancellation);
+    // The application's end stops it too, rather than waiting for the rest of a long file.
+    const Framework::Threading::CancellationToken* ending = &Framework::Threading::WorkerThreads::Ending();
+    Framework::Threading::WorkerThreads::Start([claim, cancellation, ending, promise] {
+        const Outcome outcome = Run(*claim, *cancellation, *ending);
         if (outcome.WroteAudio && !outcome.Failure && !outcome.Stopped)
             claim->KeepExtractedTarget();
         else
@@ -42,7 +44,8 @@ QFuture<AudioExtraction::Outcome> AudioExtraction::Start(
 }
 
 AudioExtraction::Outcome AudioExtraction::Run(FileClaim& claim,
-                                              const Framework::Threading::CancellationToken& cancellation)
+                                              const Framework::Threading::CancellationToken& cancellation,
+                                              const Framework::Threading::CancellationToken& ending)
 {
     Outcome outcome;
     const std::string target = LocalPath(claim.Chosen());
@@ -54,7 +57,9 @@ AudioExtraction::Outcome AudioExtraction::Run(FileClaim& claim,
                     proposed = target;
                     return true;
                 },
-                [&cancellation] { return cancellation.IsCancellationRequested(); });
+                [&cancellation, &ending] {
+                    return cancellation.IsCancellationRequested() || ending.IsCancellationRequested();
+                });
         } catch (...) {
             extractor.Dispose();
             throw;

@@ -34,7 +34,8 @@ public:
                                   const std::shared_ptr<const Framework::Threading::CancellationToken>& cancellation);
 
 private:
-    static Outcome Run(FileClaim& claim, const Framework::Threading::CancellationToken& cancellation);
+    static Outcome Run(FileClaim& claim, const Framework::Threading::CancellationToken& cancellation,
+                       const Framework::Threading::CancellationToken& ending);
 };
 
 } // namespace Quintrel::VideoDownload::Core

@@ -11,34 +11,45 @@ namespace Quintrel::Framework::Threading {
 
 namespace {
 
-QThreadPool* pool = nullptr;
+struct Workers {
+    QThreadPool threads;
+    CancellationToken ending;
+};
+
+Workers* workers = nullptr;
 
 // Runs while the application object is destroyed, before it lets go of anything.
 void WaitForAllWork()
 {
-    pool->waitForDone();
-    delete pool;
-    pool = nullptr;
+    workers->ending.Cancel();
+    workers->threads.waitForDone();
+    delete workers;
+    workers = nullptr;
 }
 
-QThreadPool& Pool()
+Workers& TheWorkers()
 {
-    if (pool == nullptr) {
-        pool = new QThreadPool();
+    if (workers == nullptr) {
+        workers = new Workers();
         // An idle thread would be counted as a leftover of the wait that last used it.
-        pool->setExpiryTimeout(0);
+        workers->threads.setExpiryTimeout(0);
         // Every wait gets a thread at once, never a place in a queue behind work that winds down.
-        pool->setMaxThreadCount(std::numeric_limits<int>::max());
+        workers->threads.setMaxThreadCount(std::numeric_limits<int>::max());
         qAddPostRoutine(WaitForAllWork);
     }
-    return *pool;
+    return *workers;
 }
 
 } // namespace
 
 void WorkerThreads::Start(std::function<void()> work)
 {
-    Pool().start(std::move(work));
+    TheWorkers().threads.start(std::move(work));
+}
+
+const CancellationToken& WorkerThreads::Ending()
+{
+    return TheWorkers().ending;
 }
 
 } // namespace Quintrel::Framework::Threading

@@ -4,6 +4,8 @@
 
 #include "tests/support/QStringPrinter.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -120,6 +122,36 @@ TEST(FileWriter, GoneBeforeItsCloseStillClosesTheFile)
     // Ends only once the writer has closed its end.
     const QByteArray read = pipe.ReadToEnd();
     EXPECT_LT(read.size(), 4 * 1024 * 1024);
+}
+
+// Outlives the application object of the child below, as a download still running at the end would.
+std::unique_ptr<FileWriter> writerAtExit;
+
+TEST(FileWriterExit, DISABLED_ChildLeavesAWriterWaitingForBytes)
+{
+    const int descriptor = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(descriptor, 0);
+    writerAtExit = std::make_unique<FileWriter>(descriptor);
+    writerAtExit->Write(Chunk(16, 'x'));
+}
+
+// The application object waits for its worker threads; a writer still waiting for bytes must end
+// on the application's end rather than keep the process from exiting.
+TEST(FileWriterExit, TheProcessEndsWhileAWriterStillWaitsForBytes)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=FileWriterExit.DISABLED_ChildLeavesAWriterWaitingForBytes"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    const bool ended = child.waitForFinished(60'000);
+    if (!ended)
+        child.kill();
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    ASSERT_TRUE(ended) << "the child did not end: " << output.toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
 }
 
 } // namespace
