@@ -4,7 +4,6 @@
 
 #include "HttpRequestException.h"
 #include "HttpStatus.h"
-#include "NetworkAccess.h"
 #include "ProxyFailure.h"
 #include "RefusedRedirect.h"
 
@@ -68,20 +67,12 @@ QByteArray SynchronousHttpGet::Body(const QUrl& address, qsizetype maximumSize, 
 {
     if (cancellation.IsCancellationRequested())
         throw Framework::ComponentModel::UserCancelException();
-    // A worker thread's request needs a manager of its thread.
-    std::unique_ptr<QNetworkAccessManager> ownManager;
-    QNetworkAccessManager* manager = NetworkAccess::OfApplicationThread();
-    if (manager == nullptr) {
-        ownManager = std::make_unique<QNetworkAccessManager>();
-        manager = ownManager.get();
-    }
+    // The lookups run on worker threads, and a manager serves only the thread it lives on.
+    QNetworkAccessManager manager;
     QNetworkRequest request(address);
     request.setTransferTimeout(static_cast<int>(timeout.count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    // One request as if alone: the shared manager's jar is neither read nor filled.
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    const std::unique_ptr<QNetworkReply> reply(manager->get(request));
+    const std::unique_ptr<QNetworkReply> reply(manager.get(request));
 
     QByteArray body;
     bool tooLarge = false;
