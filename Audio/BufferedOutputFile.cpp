@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Quintrel::VideoDownload::Audio {
@@ -19,13 +20,31 @@ BufferedOutputFile::BufferedOutputFile(std::string filePath)
 {
     const bool standardOutput = this->path == StandardOutput;
     descriptor = standardOutput ? ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0)
-                                : ::open(this->path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+                                : ::open(this->path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor < 0) {
         throw AudioFileError("Could not create the file ", this->path, ": " + SystemErrorText::Describe(errno) + ".");
+    }
+    if (!standardOutput) {
+        EmptyIfItHasContent();
     }
     // Standard output may be a file opened for appending, or one that held data before: its
     // start is not ours to rewrite.
     canOverwrite = !standardOutput && ::lseek(descriptor, 0, SEEK_CUR) >= 0;
+}
+
+// Truncating a file makes ext4 write all of its new content back at the close, as it does for a
+// file replaced that way; a new, empty file need not be truncated at all.
+void BufferedOutputFile::EmptyIfItHasContent()
+{
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size == 0) {
+        return;
+    }
+    if (::ftruncate(descriptor, 0) != 0) {
+        const int errorNumber = errno;
+        Abandon();
+        throw AudioFileError("Could not create the file ", path, ": " + SystemErrorText::Describe(errorNumber) + ".");
+    }
 }
 
 BufferedOutputFile::~BufferedOutputFile()
@@ -46,18 +65,15 @@ bool BufferedOutputFile::CanOverwrite() const
 void BufferedOutputFile::Write(const std::uint8_t* data, std::size_t count)
 {
     RequireUsable();
-    if (count <= BufferSize - buffered) {
-        std::copy_n(data, count, buffer.begin() + static_cast<std::ptrdiff_t>(buffered));
-        buffered += count;
-        return;
-    }
-    Flush();
-    if (count < BufferSize) {
-        std::copy_n(data, count, buffer.begin());
-        buffered = count;
-    } else {
-        // A large chunk goes to the file from the caller's array, not through the buffer.
-        WriteToDescriptor(data, count);
+    while (count > 0) {
+        const std::size_t taken = std::min(count, BufferSize - buffered);
+        std::copy_n(data, taken, buffer.begin() + static_cast<std::ptrdiff_t>(buffered));
+        buffered += taken;
+        data += taken;
+        count -= taken;
+        if (buffered == BufferSize) {
+            Flush();
+        }
     }
 }
 

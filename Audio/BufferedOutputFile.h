@@ -12,17 +12,19 @@
 
 namespace Quintrel::VideoDownload::Audio {
 
-// An output file written through a 64 KiB buffer of its own. Every failure throws AudioFileError
-// naming the file; after a failed write nothing more is written, so the file never has a gap in
-// the middle of its data. The destructor closes a file that is still open without reporting.
+// An output file written through a 1 MiB buffer of its own, in whole buffers at offsets that are
+// multiples of it (page-cache pages are then filled whole, which costs the kernel far less than
+// ragged writes). Every failure throws AudioFileError naming the file; after a failed write
+// nothing more is written, so the file never has a gap in the middle of its data. The destructor
+// closes a file that is still open without reporting.
 class BufferedOutputFile {
 public:
-    static constexpr std::size_t BufferSize = 65536;
+    static constexpr std::size_t BufferSize = std::size_t{1024} * 1024;
     // Names the process's own standard output, which is written where the caller's redirection
     // put it (appending after ">>"): never reopened, emptied or rewritten at its start.
     static constexpr const char* StandardOutput = "/dev/stdout";
 
-    // Creates the file, or empties an existing one.
+    // Creates the file, or empties an existing one that has content.
     explicit BufferedOutputFile(std::string filePath);
     ~BufferedOutputFile();
     BufferedOutputFile(const BufferedOutputFile&) = delete;
@@ -44,6 +46,7 @@ public:
     void Abandon();
 
 private:
+    void EmptyIfItHasContent();
     void Flush();
     void WriteToDescriptor(const std::uint8_t* data, std::size_t count);
     void WriteAtOffset(const std::uint8_t* data, std::size_t count, std::uint64_t offset);

@@ -2,6 +2,7 @@
 
 #include "Audio/AdtsAudioSink.h"
 #include "Audio/AudioFileError.h"
+#include "Audio/BufferedOutputFile.h"
 #include "Audio/UnsupportedAacStreamError.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TemporaryFolder.h"
@@ -14,6 +15,7 @@
 using namespace Quintrel::VideoDownload::Testing;
 using Quintrel::VideoDownload::Audio::AdtsAudioSink;
 using Quintrel::VideoDownload::Audio::AudioFileError;
+using Quintrel::VideoDownload::Audio::BufferedOutputFile;
 using Quintrel::VideoDownload::Audio::UnsupportedAacStreamError;
 using Bytes = std::vector<std::uint8_t>;
 using Chunks = std::vector<Bytes>;
@@ -194,7 +196,7 @@ TEST(AdtsAudioSinkErrors, ReportsFileErrorsNamingTheFile)
 
     AdtsAudioSink full("/dev/full");
     const auto writeMoreThanTheBuffer = [&full] {
-        for (int i = 0; i < 9; ++i) {
+        for (std::size_t written = 0; written <= BufferedOutputFile::BufferSize; written += 8000) {
             full.WriteChunk(RawFrame(8000), 0);
         }
     };

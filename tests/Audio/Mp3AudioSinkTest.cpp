@@ -2,6 +2,7 @@
 
 #include "Audio/AudioFileError.h"
 #include "Audio/BigEndianBytes.h"
+#include "Audio/BufferedOutputFile.h"
 #include "Audio/Mp3AudioSink.h"
 #include "Audio/XingTableOfContents.h"
 #include "Deadline.h"
@@ -21,6 +22,7 @@
 
 using namespace Quintrel::VideoDownload::Testing;
 using Quintrel::VideoDownload::Audio::AudioFileError;
+using Quintrel::VideoDownload::Audio::BufferedOutputFile;
 using Quintrel::VideoDownload::Audio::BigEndianBytes;
 using Quintrel::VideoDownload::Audio::Mp3AudioSink;
 using Quintrel::VideoDownload::Audio::XingTableOfContents;
@@ -382,13 +384,15 @@ TEST_F(Mp3AudioSinkTest, HoldsAShortStreamUntilFinishAndStreamsALongOne)
         sink.WriteChunk(Frame(128), 0);
     }
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
-    for (int i = 0; i < 900; ++i) {
+    // Well beyond two write buffers.
+    const std::size_t frames = 3 * BufferedOutputFile::BufferSize / 417;
+    for (std::size_t i = 100; i < frames; ++i) {
         sink.WriteChunk(Frame(128), 0);
     }
     // What is on disk lags behind by at most the write buffer.
-    EXPECT_GE(std::filesystem::file_size(path), 417u * 1000 - 65536);
+    EXPECT_GE(std::filesystem::file_size(path), 417u * frames - BufferedOutputFile::BufferSize);
     sink.Finish();
-    EXPECT_EQ(std::filesystem::file_size(path), 417u * 1000);
+    EXPECT_EQ(std::filesystem::file_size(path), 417u * frames);
     EXPECT_EQ(sink.Path(), path);
 }
 
@@ -432,7 +436,9 @@ TEST(Mp3AudioSinkErrors, ReportsAFailingWriteInWriteChunkAndInFinish)
     }
     {
         Mp3AudioSink sink("/dev/full", warnings);
-        EXPECT_THROW(sink.WriteChunk(MpegFrameBuilder::Frames(200, 128), 0), AudioFileError);
+        // More than the write buffer holds, in one chunk.
+        const int frames = static_cast<int>(BufferedOutputFile::BufferSize / 417) + 10;
+        EXPECT_THROW(sink.WriteChunk(MpegFrameBuilder::Frames(frames, 128), 0), AudioFileError);
         EXPECT_THROW(sink.Finish(), AudioFileError) << "the output is incomplete";
         EXPECT_NO_THROW(sink.Finish());
     }
