@@ -202,6 +202,19 @@ TEST_F(YtDlpDownload, WhatCannotStartThrowsAndStartsNothing)
     EXPECT_TRUE(fake.NoneLiving());
 }
 
+// An id that is also an extension ("webm", "mp4") would be read as "the best WebM with picture
+// and sound"; a filter on the id, quoted, means the format itself.
+TEST(YtDlpDownloadArguments, FormatsAreChosenByAQuotedFilterOnTheirIds)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"webm", R"(b*[format_id="webm"])"},        {"0", R"(b*[format_id="0"])"},
+        {"251-drc", R"(b*[format_id="251-drc"])"},  {"137+140", R"(b*[format_id="137"]+b*[format_id="140"])"},
+        {R"(odd"id)", R"(b*[format_id='odd"id'])"},
+    };
+    for (const auto& [id, selection] : rows)
+        EXPECT_EQ(YtDlpDownloadClient::FormatSelection(QString::fromUtf8(id)), QString::fromUtf8(selection)) << id;
+}
+
 TEST(YtDlpDownloadArguments, FormatMergeAndOutputAsYtDlpNeedsThem)
 {
     const StreamOffer merged{QStringLiteral("137+140"), QStringLiteral("mp4"), QString()};
@@ -213,7 +226,7 @@ TEST(YtDlpDownloadArguments, FormatMergeAndOutputAsYtDlpNeedsThem)
         return index >= 0 && index + 1 < arguments.size() ? arguments[index + 1] : QStringLiteral("(none)");
     };
     EXPECT_EQ(after("--load-info-json"), QStringLiteral("/w/lookup.json"));
-    EXPECT_EQ(after("-f"), QStringLiteral("137+140"));
+    EXPECT_EQ(after("-f"), QStringLiteral("b*[format_id=\"137\"]+b*[format_id=\"140\"]"));
     EXPECT_EQ(after("--merge-output-format"), QStringLiteral("mp4"));
     EXPECT_EQ(after("--proxy"), QStringLiteral("http://127.0.0.1:3128"));
     EXPECT_EQ(after("-o"), QStringLiteral("/w/download.%(ext)s"));

@@ -50,6 +50,7 @@ protected:
             std::filesystem::copy_file(VideoServiceProcess::StreamFile(QLatin1String(name)).toStdString(),
                                        www.File(name));
         Ffmpeg({"-i", www.File("video.mp4"), "-vn", "-c:a", "copy", www.File("audio.m4a")});
+        Ffmpeg({"-i", www.File("video.mp4"), "-vn", "-c:a", "libopus", www.File("audio.webm")});
         Ffmpeg({"-i", www.File("video.mp4"), "-an", "-c:v", "copy", www.File("picture.mp4")});
         Ffmpeg({"-i", www.File("video.mp4"), "-map", "0:v", "-map", "0:a", "-c", "copy", "-f", "dash",
                 www.File("manifest.mpd")});
@@ -167,6 +168,34 @@ YtDlpVideo SeparatePictureAndSound(const QString& picture, const QString& sound)
                                                                {L1("height"), 144},
                                                                {L1("width"), 176}}};
     return YtDlpVideo::FromJson(QJsonDocument(answer).toJson());
+}
+
+// An audio-only format whose id is also an extension ("webm", as yt-dlp names a direct file's
+// format): "-f webm" would mean "the best WebM with picture and sound", which is not there.
+TEST_F(RealYtDlp, AnAudioFormatWhoseIdIsAnExtensionIsDownloaded)
+{
+    QFile recorded(QStringLiteral(TEST_DATA_DIR "/ytdlp/generic-mp4.json"));
+    ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
+    QJsonObject answer = QJsonDocument::fromJson(recorded.readAll()).object();
+    for (const char* key : {"requested_downloads", "format_id", "url", "ext", "protocol", "vcodec", "format",
+                            "video_ext", "audio_ext", "direct"})
+        answer.remove(QLatin1String(key));
+    using L1 = QLatin1String;
+    answer[QStringLiteral("formats")] = QJsonArray{QJsonObject{{L1("format_id"), L1("webm")},
+                                                               {L1("url"), Address("audio.webm")},
+                                                               {L1("ext"), L1("webm")},
+                                                               {L1("protocol"), L1("http")},
+                                                               {L1("vcodec"), L1("none")},
+                                                               {L1("acodec"), L1("opus")}}};
+    const YtDlpVideo video = YtDlpVideo::FromJson(QJsonDocument(answer).toJson());
+    const YtDlpChoice choice(video, true, false);
+    ASSERT_EQ(choice.Offers().size(), 1u);
+    ASSERT_EQ(choice.Offers()[0].Id, QStringLiteral("webm"));
+
+    Download(video, choice.Offers()[0], Target("audio.webm"));
+
+    EXPECT_EQ(StreamCodecs(Target("audio.webm")), "opus");
+    EXPECT_EQ(Left(), QStringList{QStringLiteral("audio.webm")});
 }
 
 TEST_F(RealYtDlp, SeparatePictureAndSoundAreMergedIntoOneMp4)

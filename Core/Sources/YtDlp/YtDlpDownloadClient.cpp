@@ -49,7 +49,25 @@ void WriteFile(const QString& path, const QByteArray& bytes)
                                     .arg(path, file.errorString()));
 }
 
+// yt-dlp reads "-f webm" as "the best format with picture and sound in WebM", not as the format
+// of that id, whenever an id is also an extension; a filter on the id means the format itself. The
+// value is quoted (unquoted, "0" matches nothing), with the quote the id does not contain.
+QString FormatFilter(const QString& id)
+{
+    const QChar quote = id.contains(u'"') ? u'\'' : u'"';
+    return QStringLiteral("b*[format_id=") + quote + id + quote + u']';
+}
+
 } // namespace
+
+QString YtDlpDownloadClient::FormatSelection(const QString& offerId)
+{
+    QStringList filters;
+    // "VIDEO+AUDIO" selects two formats for yt-dlp to merge.
+    for (const QString& id : offerId.split(u'+'))
+        filters << FormatFilter(id);
+    return filters.join(u'+');
+}
 
 struct YtDlpDownloadClient::Transfer {
     Transfer(const YtDlpVideo& video, const QString& selector, QString targetFileName)
@@ -87,8 +105,7 @@ QStringList YtDlpDownloadClient::Arguments(const QString& infoFile, const Stream
                           QStringLiteral("--load-info-json"),
                           infoFile,
                           QStringLiteral("-f"),
-                          offer.Id};
-    // "VIDEO+AUDIO" selects two formats for yt-dlp to merge.
+                          FormatSelection(offer.Id)};
     if (offer.Id.contains(u'+'))
         arguments << QStringLiteral("--merge-output-format") << offer.Extension;
     // --print makes yt-dlp quiet, so --progress keeps the progress lines.

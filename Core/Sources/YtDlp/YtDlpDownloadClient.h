@@ -42,6 +42,8 @@ public:
 
     static QStringList Arguments(const QString& infoFile, const StreamOffer& offer, const QString& outputTemplate,
                                  const std::optional<QString>& proxy);
+    // yt-dlp's -f for an offer's id ("251", "137+140"): the formats of those ids and no others.
+    static QString FormatSelection(const QString& offerId);
 
 private:
     struct Transfer;
