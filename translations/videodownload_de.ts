@@ -754,6 +754,30 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
         <source>It lists these formats:</source>
         <translation>Es nennt diese Formate:</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a playlist or a channel of %2 videos, not one video.</source>
+        <translation>„%1“ ist eine Playlist oder ein Kanal mit %2 Videos, kein einzelnes Video.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a playlist or a channel, not one video.</source>
+        <translation>„%1“ ist eine Playlist oder ein Kanal, kein einzelnes Video.</translation>
+    </message>
+    <message>
+        <source>Open one of its videos and paste the address of that video.</source>
+        <translation>Öffnen Sie eines seiner Videos und fügen Sie die Adresse dieses Videos ein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a live stream: it can be saved once it has ended.</source>
+        <translation>„%1“ ist ein Livestream: Er kann gespeichert werden, sobald er beendet ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has not begun yet: it starts at %2, and can be saved once it has ended.</source>
+        <translation>„%1“ hat noch nicht begonnen: Es beginnt am %2 und kann gespeichert werden, sobald es beendet ist.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has not begun yet: it can be saved once it has been shown.</source>
+        <translation>„%1“ hat noch nicht begonnen: Es kann gespeichert werden, sobald es gezeigt wurde.</translation>
+    </message>
 </context>
 <context>
     <name>YtDlpDescriptions</name>

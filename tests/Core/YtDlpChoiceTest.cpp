@@ -226,6 +226,48 @@ TEST(YtDlpChoice, TheFilterHasOneEntryPerOfferInTheirOrder)
               QStringLiteral("MKV 1080p, VP9 and AAC (*.mkv)|*.mkv|MP4 720p, H.264 and AAC (*.mp4)|*.mp4"));
 }
 
+// What cannot be saved now says what it is, instead of an offer that would stay at 0 %; a stream
+// that has ended is an ordinary video.
+TEST(YtDlpChoice, PlaylistsLiveStreamsAndPremieresSayWhatTheyAre)
+{
+    const char* format = R"({"format_id": "18", "url": "https://example.com/v", "ext": "mp4", "vcodec": "avc1",
+                             "acodec": "mp4a.40.2", "height": 360})";
+    const struct {
+        const char* answer;
+        const char* message;
+    } rows[] = {
+        {R"({"_type": "playlist", "id": "PL1", "title": "Mixes", "playlist_count": 3,
+             "entries": [{"id": "a"}, {"id": "b"}, {"id": "c"}]})",
+         R"("Mixes" is a playlist or a channel of 3 videos, not one video. Open one of its videos)"},
+        {R"({"_type": "playlist", "id": "UC1", "title": "A channel", "entries": []})",
+         R"("A channel" is a playlist or a channel, not one video.)"},
+        {R"({"id": "x", "title": "Concert", "live_status": "is_live", "formats": [FORMAT]})",
+         R"("Concert" is a live stream: it can be saved once it has ended.)"},
+        {R"({"id": "x", "title": "Premiere", "live_status": "is_upcoming"})",
+         R"("Premiere" has not begun yet: it can be saved once it has been shown.)"},
+        {R"({"id": "x", "title": "Premiere", "live_status": "is_upcoming", "release_timestamp": 1893456000})",
+         R"("Premiere" has not begun yet: it starts at )"},
+        {R"({"id": "x", "title": "Concert", "live_status": "was_live", "formats": [FORMAT]})", nullptr},
+    };
+    for (const auto& row : rows) {
+        const QByteArray answer = QByteArray(row.answer).replace("FORMAT", format);
+        SCOPED_TRACE(row.answer);
+        const YtDlpVideo video = YtDlpVideo::FromJson(answer);
+        if (!row.message) {
+            EXPECT_EQ(YtDlpChoice(video, false, false).Offers().size(), 1u);
+            continue;
+        }
+        for (const bool audio : {false, true}) {
+            try {
+                YtDlpChoice(video, audio, true);
+                ADD_FAILURE() << "offered something";
+            } catch (const YtDlpException& error) {
+                EXPECT_NE(std::string(error.what()).find(row.message), std::string::npos) << error.what();
+            }
+        }
+    }
+}
+
 TEST(YtDlpChoice, FilterEntriesCarryNoSeparatorFromTheAnswer)
 {
     const YtDlpVideo video = YtDlpVideo::FromJson(R"({"id": "x", "title": "t", "formats": [

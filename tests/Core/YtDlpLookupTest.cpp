@@ -40,11 +40,11 @@ QStringList Strings(std::initializer_list<const char*> texts)
 TEST(YtDlpLookup, ArgumentsKeepTheAddressFromBeingReadAsAnOption)
 {
     EXPECT_EQ(YtDlpLookup::Arguments(QStringLiteral("--exec=rm"), std::nullopt),
-              Strings({"--ignore-config", "--no-playlist", "-J", "--socket-timeout", "15", "--extractor-retries", "1",
-                       "--", "--exec=rm"}));
+              Strings({"--ignore-config", "--no-playlist", "--flat-playlist", "-J", "--socket-timeout", "15",
+                       "--extractor-retries", "1", "--", "--exec=rm"}));
     EXPECT_EQ(YtDlpLookup::Arguments(QStringLiteral("https://v.example/w"), QStringLiteral("http://127.0.0.1:3128")),
-              Strings({"--ignore-config", "--no-playlist", "-J", "--socket-timeout", "15", "--extractor-retries", "1",
-                       "--proxy", "http://127.0.0.1:3128", "--", "https://v.example/w"}));
+              Strings({"--ignore-config", "--no-playlist", "--flat-playlist", "-J", "--socket-timeout", "15",
+                       "--extractor-retries", "1", "--proxy", "http://127.0.0.1:3128", "--", "https://v.example/w"}));
 }
 
 TEST(YtDlpLookup, AJsonObjectWithExitStatusZeroIsTheVideo)

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -59,10 +60,33 @@ struct YtDlpChoice::Candidate {
 
 YtDlpChoice::YtDlpChoice(const YtDlpVideo& video, bool audio, bool canMerge)
 {
+    RequireAVideoThatCanBeSaved(video);
     std::vector<Candidate> candidates = audio ? AudioCandidates(video) : VideoCandidates(video, canMerge);
     if (candidates.empty())
         throw YtDlpException(NothingToOfferMessage(video, audio, canMerge));
     Take(std::move(candidates), audio);
+}
+
+// A playlist, a live stream and a premiere have formats too, or none, but nothing that would give
+// the user a file now; each gets a message of its own rather than an offer that stays at 0 %.
+void YtDlpChoice::RequireAVideoThatCanBeSaved(const YtDlpVideo& video)
+{
+    const QString& title = video.Title();
+    if (video.IsPlaylist())
+        throw YtDlpException((video.EntryCount() > 0
+                                  ? tr("\"%1\" is a playlist or a channel of %2 videos, not one video.")
+                                        .arg(title)
+                                        .arg(video.EntryCount())
+                                  : tr("\"%1\" is a playlist or a channel, not one video.").arg(title))
+                             + u' ' + tr("Open one of its videos and paste the address of that video."));
+    if (video.LiveStatus() == QLatin1String("is_live"))
+        throw YtDlpException(tr("\"%1\" is a live stream: it can be saved once it has ended.").arg(title));
+    if (video.LiveStatus() == QLatin1String("is_upcoming")) {
+        if (const std::optional<QDateTime> start = video.StartsAt())
+            throw YtDlpException(tr("\"%1\" has not begun yet: it starts at %2, and can be saved once it has ended.")
+                                     .arg(title, QLocale().toString(start->toLocalTime(), QLocale::ShortFormat)));
+        throw YtDlpException(tr("\"%1\" has not begun yet: it can be saved once it has been shown.").arg(title));
+    }
 }
 
 bool YtDlpChoice::FfmpegOnPath()

@@ -22,7 +22,8 @@ class YtDlpChoice {
     Q_DECLARE_TR_FUNCTIONS(YtDlpChoice)
 
 public:
-    // Throws YtDlpException, which lists what the video had, when there is nothing to offer.
+    // Throws YtDlpException, which lists what the video had, when there is nothing to offer, and
+    // one that says so for a playlist or channel, a live stream and a premiere yet to begin.
     YtDlpChoice(const YtDlpVideo& video, bool audio, bool canMerge);
 
     const std::vector<StreamOffer>& Offers() const { return offers; }
@@ -35,6 +36,7 @@ public:
 private:
     struct Candidate;
 
+    static void RequireAVideoThatCanBeSaved(const YtDlpVideo& video);
     static std::vector<Candidate> VideoCandidates(const YtDlpVideo& video, bool canMerge);
     static std::vector<Candidate> AudioCandidates(const YtDlpVideo& video);
     static QString NothingToOfferMessage(const YtDlpVideo& video, bool audio, bool canMerge);

@@ -25,13 +25,10 @@ QStringList YtDlpLookup::Arguments(const QString& address, const std::optional<Q
 {
     // No configuration of the user's changes the answer; "--" keeps the address from being read
     // as an option.
-    QStringList arguments{QStringLiteral("--ignore-config"),
-                          QStringLiteral("--no-playlist"),
-                          QStringLiteral("-J"),
-                          QStringLiteral("--socket-timeout"),
-                          QStringLiteral("15"),
-                          QStringLiteral("--extractor-retries"),
-                          QStringLiteral("1")};
+    QStringList arguments{QStringLiteral("--ignore-config"), QStringLiteral("--no-playlist"),
+                          // A playlist or channel answers at once, without every entry looked up.
+                          QStringLiteral("--flat-playlist"), QStringLiteral("-J"), QStringLiteral("--socket-timeout"),
+                          QStringLiteral("15"), QStringLiteral("--extractor-retries"), QStringLiteral("1")};
     if (proxy)
         arguments << QStringLiteral("--proxy") << *proxy;
     arguments << QStringLiteral("--") << address;

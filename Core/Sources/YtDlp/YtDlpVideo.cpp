@@ -37,6 +37,14 @@ YtDlpVideo YtDlpVideo::FromJson(const QByteArray& json)
     // An answer of one format may carry it at the top, without a list.
     if (!formats.isArray() && answer.contains(QLatin1String("url")))
         video.formats.push_back(YtDlpFormat::FromJson(answer));
+    video.playlist = answer.value(QLatin1String("_type")).toString() == QLatin1String("playlist");
+    const QJsonValue count = answer.value(QLatin1String("playlist_count"));
+    video.entryCount = count.isDouble() ? count.toInt()
+                                        : static_cast<int>(answer.value(QLatin1String("entries")).toArray().size());
+    video.liveStatus = answer.value(QLatin1String("live_status")).toString();
+    const QJsonValue release = answer.value(QLatin1String("release_timestamp"));
+    if (release.isDouble())
+        video.startsAt = QDateTime::fromSecsSinceEpoch(release.toInteger());
     return video;
 }
 

@@ -5,8 +5,10 @@
 #include "YtDlpFormat.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace Quintrel::VideoDownload::Core {
@@ -26,11 +28,23 @@ public:
     // The format with this id, or nullptr.
     const YtDlpFormat* Format(const QString& id) const;
 
+    // A playlist or channel rather than one video, with the number of its entries.
+    bool IsPlaylist() const { return playlist; }
+    int EntryCount() const { return entryCount; }
+    // yt-dlp's live_status: "is_live", "is_upcoming" (then with the time it starts), "was_live"...;
+    // empty where the answer has none.
+    const QString& LiveStatus() const { return liveStatus; }
+    std::optional<QDateTime> StartsAt() const { return startsAt; }
+
 private:
     YtDlpVideo() = default;
 
     QString title;
     std::vector<YtDlpFormat> formats;
+    bool playlist = false;
+    int entryCount = 0;
+    QString liveStatus;
+    std::optional<QDateTime> startsAt;
     QByteArray json;
 };
 
