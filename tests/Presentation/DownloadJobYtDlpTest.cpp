@@ -324,7 +324,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LookupFailureCase{"ProxyRefused", FakeLookup("recorded-refused"), "yt-dlp: "},
                       LookupFailureCase{"NoLookupInTheAnswer", FakeLookup("not-json"), "yt-dlp"},
                       LookupFailureCase{"YtDlpDies", FakeLookup("dies"), "yt-dlp"},
-                      LookupFailureCase{"NothingToOffer", FakeLookup("drm-only"), "It lists these formats:"}),
+                      LookupFailureCase{"NothingToOffer", FakeLookup("drm-only"), "It lists these formats:"},
+                      LookupFailureCase{"Playlist", FakeLookup("playlist"),
+                                        "\"Two tones\" is a playlist or a channel of 2 videos"},
+                      LookupFailureCase{"LiveStream", FakeLookup("live"), "is a live stream"}),
     [](const ::testing::TestParamInfo<LookupFailureCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 // The version is read once per path: a second path to the fake, which then says it is old.
