@@ -341,6 +341,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The downloaded file could not be moved to &quot;%1&quot;: %2</source>
         <translation>Die heruntergeladene Datei konnte nicht nach „%1“ verschoben werden: %2</translation>
     </message>
+    <message>
+        <source>yt-dlp ended with exit status %1: %2</source>
+        <translation>yt-dlp endete mit dem Exit-Status %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Quintrel::VideoDownload::Presentation::DownloadPanel</name>
@@ -858,6 +862,10 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
     <message>
         <source>yt-dlp ended with exit status %1 without saying why.</source>
         <translation>yt-dlp endete mit dem Exit-Status %1, ohne einen Grund zu nennen.</translation>
+    </message>
+    <message>
+        <source>yt-dlp ended with exit status %1: %2</source>
+        <translation>yt-dlp endete mit dem Exit-Status %1: %2</translation>
     </message>
 </context>
 <context>

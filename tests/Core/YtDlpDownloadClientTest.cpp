@@ -107,6 +107,10 @@ TEST_F(YtDlpDownload, FailuresComeAsTheCompletionsErrorAndLeaveOnlyTheEmptyFile)
         QStringList left;
     } rows[] = {
         {"fails", "yt-dlp: unable to download video data: HTTP Error 403: Forbidden", {QStringLiteral("video.mp4")}},
+        // No "ERROR:" line: the traceback's last line names the cause.
+        {"traceback",
+         "yt-dlp ended with exit status 1: yt_dlp.utils.DownloadError: Requested format is not available",
+         {QStringLiteral("video.mp4")}},
         // A child that dies mid-line, leaving a child of its own and a partial file.
         {"dies", "yt-dlp: connection reset by peer", {QStringLiteral("video.mp4")}},
         {"no-file", "The file that yt-dlp downloaded is not there.", {QStringLiteral("video.mp4")}},

@@ -73,6 +73,8 @@ TEST(YtDlpLookup, FailuresGiveYtDlpsLastErrorLineOrWhatWentWrong)
          "405 Method Not Allowed> (caused by URLError(OSError('Tunnel connection failed: 405 Method Not Allowed')))"},
         {"fake:error-then-exit-0", "yt-dlp: [generic] Unsupported URL: fake:error-then-exit-0"},
         {"fake:silent-failure", "yt-dlp ended with exit status 2 without saying why."},
+        {"fake:traceback",
+         "yt-dlp ended with exit status 1: yt_dlp.utils.ExtractorError: the answer could not be parsed"},
         {"fake:not-json", "yt-dlp's answer describes no video that could be read."},
         {"fake:array", "yt-dlp's answer describes no video that could be read."},
         {"fake:dies", "yt-dlp: unfinished li"},

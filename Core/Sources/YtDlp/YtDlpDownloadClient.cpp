@@ -211,6 +211,10 @@ std::optional<TransferException> YtDlpDownloadClient::Outcome()
             return TransferException(QStringLiteral("yt-dlp: ") + lastError);
         if (!process.ExitedNormally())
             return TransferException(tr("yt-dlp stopped unexpectedly during the download."));
+        // A traceback ends in the line that names its cause.
+        if (!transfer->errors.LastLine().isEmpty())
+            return TransferException(
+                tr("yt-dlp ended with exit status %1: %2").arg(process.ExitCode()).arg(transfer->errors.LastLine()));
         return TransferException(tr("yt-dlp ended with exit status %1 without saying why.").arg(process.ExitCode()));
     }
     if (!transfer->reportedPath)

@@ -63,6 +63,10 @@ YtDlpVideo YtDlpLookup::Run(const QString& address, const Framework::Threading::
         throw YtDlpException(Failure(QStringLiteral("yt-dlp: ") + errors.LastError()));
     if (!run.ExitedNormally())
         throw YtDlpException(Failure(tr("yt-dlp stopped unexpectedly while looking the address up.")));
+    // A traceback ends in the line that names its cause.
+    if (!errors.LastLine().isEmpty())
+        throw YtDlpException(
+            Failure(tr("yt-dlp ended with exit status %1: %2").arg(run.ExitCode()).arg(errors.LastLine())));
     throw YtDlpException(Failure(tr("yt-dlp ended with exit status %1 without saying why.").arg(run.ExitCode())));
 }
 
