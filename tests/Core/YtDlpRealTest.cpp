@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 
-// Debian's yt-dlp against a web server of this test on 127.0.0.1: direct files and a DASH manifest
-// through its generic extractor, and separate picture and sound merged by it with ffmpeg. Nothing leaves the machine:
+// Debian's yt-dlp and a current one (../shared/tools beside the checkout, where it is there) against
+// a web server of this test on 127.0.0.1: direct files and a DASH manifest through its generic
+// extractor, and separate picture and sound merged by it with ffmpeg. Nothing leaves the machine:
 // "--proxy ''" keeps yt-dlp off any proxy of the environment, and every address is local.
 #include "Core/Sources/YtDlp/YtDlpChoice.h"
 #include "Core/Sources/YtDlp/YtDlpDownloadClient.h"
@@ -22,12 +23,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
 #include <filesystem>
+#include <ostream>
 
 namespace Quintrel::VideoDownload::Core {
 namespace {
@@ -40,10 +43,25 @@ using Testing::StreamCodecs;
 
 const QString NoProxy = QString(QLatin1String(""));
 
-class RealYtDlp : public ::testing::Test {
+struct YtDlpRow {
+    const char* name;
+    // Empty: the yt-dlp on PATH, Debian's.
+    const char* program;
+};
+
+void PrintTo(const YtDlpRow& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class RealYtDlp : public ::testing::TestWithParam<YtDlpRow> {
 protected:
     void SetUp() override
     {
+        const QString program = QString::fromUtf8(GetParam().program);
+        if (!program.isEmpty() && !QFileInfo(program).isExecutable())
+            GTEST_SKIP() << "no current yt-dlp at " << program.toStdString() << "; these cases ran with Debian's only";
+        ytDlp = YtDlpExecutable::Find(program);
         ASSERT_TRUE(ytDlp.has_value()) << "yt-dlp is not on PATH; ./test installs it (Debian package yt-dlp).";
         ASSERT_TRUE(ChildProcess::FindOnPath("ffmpeg").has_value()) << "./test installs ffmpeg.";
         for (const char* name : {"mp3-cbr.flv", "video.mp4"})
@@ -90,13 +108,13 @@ protected:
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
 
-    std::optional<YtDlpExecutable> ytDlp = YtDlpExecutable::Find(QString());
+    std::optional<YtDlpExecutable> ytDlp;
     TemporaryFolder www;
     TemporaryFolder out;
     LocalFileServer server{QString::fromStdString(www.Path().string())};
 };
 
-TEST_F(RealYtDlp, ADirectFlvFileIsLookedUpOfferedAndDownloaded)
+TEST_P(RealYtDlp, ADirectFlvFileIsLookedUpOfferedAndDownloaded)
 {
     const YtDlpVideo video = Lookup("mp3-cbr.flv");
 
@@ -115,7 +133,7 @@ TEST_F(RealYtDlp, ADirectFlvFileIsLookedUpOfferedAndDownloaded)
     EXPECT_EQ(Left(), QStringList{QStringLiteral("video.flv")});
 }
 
-TEST_F(RealYtDlp, ADirectM4aFileIsAudioSavedAsItComes)
+TEST_P(RealYtDlp, ADirectM4aFileIsAudioSavedAsItComes)
 {
     const YtDlpVideo video = Lookup("audio.m4a");
     const YtDlpChoice choice(video, true, false);
@@ -128,7 +146,7 @@ TEST_F(RealYtDlp, ADirectM4aFileIsAudioSavedAsItComes)
     EXPECT_EQ(StreamCodecs(Target("audio.m4a")), "aac");
 }
 
-TEST_F(RealYtDlp, AnAddressThatFailsGivesYtDlpsError)
+TEST_P(RealYtDlp, AnAddressThatFailsGivesYtDlpsError)
 {
     try {
         Lookup("missing.mp4");
@@ -172,7 +190,7 @@ YtDlpVideo SeparatePictureAndSound(const QString& picture, const QString& sound)
 
 // An audio-only format whose id is also an extension ("webm", as yt-dlp names a direct file's
 // format): "-f webm" would mean "the best WebM with picture and sound", which is not there.
-TEST_F(RealYtDlp, AnAudioFormatWhoseIdIsAnExtensionIsDownloaded)
+TEST_P(RealYtDlp, AnAudioFormatWhoseIdIsAnExtensionIsDownloaded)
 {
     QFile recorded(QStringLiteral(TEST_DATA_DIR "/ytdlp/generic-mp4.json"));
     ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
@@ -198,7 +216,7 @@ TEST_F(RealYtDlp, AnAudioFormatWhoseIdIsAnExtensionIsDownloaded)
     EXPECT_EQ(Left(), QStringList{QStringLiteral("audio.webm")});
 }
 
-TEST_F(RealYtDlp, SeparatePictureAndSoundAreMergedIntoOneMp4)
+TEST_P(RealYtDlp, SeparatePictureAndSoundAreMergedIntoOneMp4)
 {
     const YtDlpVideo video = SeparatePictureAndSound(Address("picture.mp4"), Address("audio.m4a"));
     const YtDlpChoice choice(video, false, true);
@@ -212,7 +230,7 @@ TEST_F(RealYtDlp, SeparatePictureAndSoundAreMergedIntoOneMp4)
     EXPECT_EQ(Left(), QStringList{QStringLiteral("merged.mp4")});
 }
 
-TEST_F(RealYtDlp, ADashManifestsPictureAndSoundAreMergedIntoOneMp4)
+TEST_P(RealYtDlp, ADashManifestsPictureAndSoundAreMergedIntoOneMp4)
 {
     const YtDlpVideo video = Lookup("manifest.mpd");
     const YtDlpChoice choice(video, false, true);
@@ -225,7 +243,7 @@ TEST_F(RealYtDlp, ADashManifestsPictureAndSoundAreMergedIntoOneMp4)
     EXPECT_EQ(Left(), QStringList{QStringLiteral("dash.mp4")});
 }
 
-TEST_F(RealYtDlp, CancelLeavesNoPartialFile)
+TEST_P(RealYtDlp, CancelLeavesNoPartialFile)
 {
     const YtDlpVideo video = Lookup("mp3-cbr.flv");
     // The same file, sent slowly, so that the download is still running when it is cancelled.
@@ -248,6 +266,12 @@ TEST_F(RealYtDlp, CancelLeavesNoPartialFile)
     EXPECT_EQ(Left(), QStringList{QStringLiteral("video.flv")});
     EXPECT_TRUE(ReadFileBytes(out.File("video.flv")).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, RealYtDlp,
+                         ::testing::Values(YtDlpRow{"Debian", ""}, YtDlpRow{"Current", CURRENT_YT_DLP}),
+                         [](const ::testing::TestParamInfo<YtDlpRow>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 } // namespace
 } // namespace Quintrel::VideoDownload::Core
