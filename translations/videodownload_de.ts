@@ -782,6 +782,10 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
         <source>&quot;%1&quot; has not begun yet: it can be saved once it has been shown.</source>
         <translation>„%1“ hat noch nicht begonnen: Es kann gespeichert werden, sobald es gezeigt wurde.</translation>
     </message>
+    <message>
+        <source> (plays everywhere)</source>
+        <translation> (läuft überall)</translation>
+    </message>
 </context>
 <context>
     <name>YtDlpDescriptions</name>
@@ -828,6 +832,22 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
     <message>
         <source> %1 kbit/s</source>
         <translation> %1 kbit/s</translation>
+    </message>
+    <message>
+        <source>original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>descriptive</source>
+        <translation>Audiodeskription</translation>
+    </message>
+    <message>
+        <source>, %1 (%2)</source>
+        <translation>, %1 (%2)</translation>
     </message>
 </context>
 <context>

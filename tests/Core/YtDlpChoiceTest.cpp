@@ -77,17 +77,22 @@ INSTANTIATE_TEST_SUITE_P(
     Fixtures, YtDlpChoiceOffers,
     ::testing::Values(
         // Progressive and HLS formats, and each height's best video-only format with the best
-        // audio (Opus, the last one yt-dlp lists), so MKV; DRM and rtmp formats never appear.
+        // audio (Opus, the last one yt-dlp lists), so MKV, then where that is no H.264 with AAC the
+        // height's best H.264 with the best AAC as MP4; DRM and rtmp formats never appear.
         ChoiceRow{"ServiceVideoWithFfmpeg",
                   "service-formats.json",
                   false,
                   true,
                   {{"248+251", "mkv", "MKV 1080p, VP9 and Opus", false},
+                   {"137+140", "mp4", "MP4 1080p, H.264 and AAC (plays everywhere)", false},
                    {"298+251", "mkv", "MKV 720p60, H.264 and Opus", false},
+                   {"298+140", "mp4", "MP4 720p60, H.264 and AAC (plays everywhere)", false},
                    {"95", "mp4", "MP4 720p, H.264 and AAC", false},
                    {"18", "mp4", "MP4 360p, H.264 and AAC", false},
                    {"243+251", "mkv", "MKV 360p, VP9 and Opus", false},
-                   {"160+251", "mkv", "MKV 144p, H.264 and Opus", false}},
+                   {"134+140", "mp4", "MP4 360p, H.264 and AAC (plays everywhere)", false},
+                   {"160+251", "mkv", "MKV 144p, H.264 and Opus", false},
+                   {"160+140", "mp4", "MP4 144p, H.264 and AAC (plays everywhere)", false}},
                   0},
         ChoiceRow{"ServiceVideoWithoutFfmpeg",
                   "service-formats.json",
@@ -95,24 +100,25 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {{"95", "mp4", "MP4 720p, H.264 and AAC", false}, {"18", "mp4", "MP4 360p, H.264 and AAC", false}},
                   0},
-        // Audio-only formats as they come; "251" and "251-drc" read alike, so their ids tell them
-        // apart; the best AAC is preselected although Opus formats come first.
+        // Audio-only formats as they come; the levelled copy "251-drc" stays out beside "251"; the
+        // best AAC is preselected although Opus formats come first.
         ChoiceRow{"ServiceAudio",
                   "service-formats.json",
                   true,
                   true,
-                  {{"251", "webm", "WebM audio, Opus 135 kbit/s [251]", false},
-                   {"251-drc", "webm", "WebM audio, Opus 135 kbit/s [251-drc]", false},
+                  {{"251", "webm", "WebM audio, Opus 135 kbit/s", false},
                    {"140", "m4a", "M4A audio, AAC 129 kbit/s", false},
                    {"249", "webm", "WebM audio, Opus 50 kbit/s", false},
                    {"139", "m4a", "M4A audio, AAC 49 kbit/s", false}},
-                  2},
-        // H.264 with AAC merges into MP4; the best 1080p is the VP9 one, listed last.
+                  1},
+        // H.264 with AAC merges into MP4; the best 1080p is the VP9 one, listed last, and its H.264
+        // one comes as the MP4 that plays everywhere.
         ChoiceRow{"DashOnlyVideoWithFfmpeg",
                   "service-dash-only.json",
                   false,
                   true,
                   {{"248+140", "mkv", "MKV 1080p, VP9 and AAC", false},
+                   {"137+140", "mp4", "MP4 1080p, H.264 and AAC (plays everywhere)", false},
                    {"136+140", "mp4", "MP4 720p, H.264 and AAC", false}},
                   0},
         ChoiceRow{"DashOnlyAudio",
@@ -121,6 +127,34 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {{"140", "m4a", "M4A audio, AAC 129 kbit/s", false}},
                   0},
+        // Each height in SDR, preselected, and in HDR as a choice of its own; the best H.264 of a
+        // height with AAC as the MP4 that plays everywhere; pictures go with the original track.
+        ChoiceRow{"ServiceHdrVideo",
+                  "service-dubbed-hdr.json",
+                  false,
+                  true,
+                  {{"313+251", "mkv", "MKV 2160p, VP9 and Opus", false},
+                   {"701+251", "mkv", "MKV 2160p HDR, AV1 and Opus", false},
+                   {"399+251", "mkv", "MKV 1080p, AV1 and Opus", false},
+                   {"137+140", "mp4", "MP4 1080p, H.264 and AAC (plays everywhere)", false},
+                   {"335+251", "mkv", "MKV 1080p HDR, VP9 and Opus", false},
+                   {"160+251", "mkv", "MKV 144p, H.264 and Opus", false},
+                   {"160+140", "mp4", "MP4 144p, H.264 and AAC (plays everywhere)", false}},
+                  0},
+        // A dubbed video: every track named by its language and role, the original first and its
+        // AAC preselected, the levelled copies ("-drc") left out.
+        ChoiceRow{"ServiceDubbedAudio",
+                  "service-dubbed-hdr.json",
+                  true,
+                  true,
+                  {{"251", "webm", "WebM audio, Opus 135 kbit/s, English (original)", false},
+                   {"140", "m4a", "M4A audio, AAC 129 kbit/s, English (original)", false},
+                   {"139", "m4a", "M4A audio, AAC 49 kbit/s, English (original)", false},
+                   {"251-1", "webm", "WebM audio, Opus 130 kbit/s, German", false},
+                   {"140-1", "m4a", "M4A audio, AAC 128 kbit/s, German", false},
+                   {"140-2", "m4a", "M4A audio, AAC 127 kbit/s, English (descriptive)", false},
+                   {"251-2", "webm", "WebM audio, Opus 120 kbit/s, English (descriptive)", false}},
+                  1},
         // FLV formats give their audio through our extractor, as MP3 or AAC by their codec.
         ChoiceRow{"FlvAudio",
                   "service-flv.json",
@@ -222,8 +256,8 @@ TEST(YtDlpChoice, TheFilterHasOneEntryPerOfferInTheirOrder)
     const YtDlpChoice choice(Fixture("service-dash-only.json"), false, true);
 
     const StreamOffers offers{choice.Offers(), 0, QString()};
-    EXPECT_EQ(offers.Filter(),
-              QStringLiteral("MKV 1080p, VP9 and AAC (*.mkv)|*.mkv|MP4 720p, H.264 and AAC (*.mp4)|*.mp4"));
+    EXPECT_EQ(offers.Filter(), QStringLiteral("MKV 1080p, VP9 and AAC (*.mkv)|*.mkv|MP4 1080p, H.264 and AAC (plays "
+                                              "everywhere) (*.mp4)|*.mp4|MP4 720p, H.264 and AAC (*.mp4)|*.mp4"));
 }
 
 // What cannot be saved now says what it is, instead of an offer that would stay at 0 %; a stream

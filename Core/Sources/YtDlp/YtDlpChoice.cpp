@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -22,6 +23,7 @@ namespace {
 using Track = YtDlpFormat::Track;
 
 const QLatin1StringView FlvExtension{"flv"};
+constexpr int OriginalLanguage = 10;
 
 // Direct files whose tracks yt-dlp does not know are audio when their type says so.
 bool IsAudioExtension(const QString& extension)
@@ -36,6 +38,37 @@ bool IsAudioExtension(const QString& extension)
 double Bitrate(const YtDlpFormat& format)
 {
     return format.TotalBitrate > 0 ? format.TotalBitrate : format.AudioBitrate;
+}
+
+// The service's rank of an audio track; tracks without one count as the original.
+int LanguageRank(const YtDlpFormat& format)
+{
+    return format.LanguagePreference.value_or(OriginalLanguage);
+}
+
+// A levelled copy is left out where the track itself is there.
+bool IsRedundantCopy(const std::vector<YtDlpFormat>& formats, const YtDlpFormat& format)
+{
+    if (!format.IsLevelledCopy())
+        return false;
+    const QString track = format.Id.chopped(4);
+    return std::any_of(formats.begin(), formats.end(),
+                       [&](const YtDlpFormat& other) { return other.Id == track && other.IsDownloadable(); });
+}
+
+// The sound a picture is merged with: the best of the original track (the last such format in
+// yt-dlp's list, which runs from worst to best), only AAC when asked.
+const YtDlpFormat* OriginalSound(const std::vector<YtDlpFormat>& formats, bool aacOnly)
+{
+    const YtDlpFormat* best = nullptr;
+    for (const YtDlpFormat& format : formats) {
+        if (!format.IsDownloadable() || !format.IsAudioOnly() || IsRedundantCopy(formats, format)
+            || (aacOnly && !YtDlpDescriptions::IsAac(format.AudioCodec)))
+            continue;
+        if (!best || LanguageRank(format) >= LanguageRank(*best))
+            best = &format;
+    }
+    return best;
 }
 
 // The filter text separates its fields with '|': none may come from the answer.
@@ -54,8 +87,19 @@ struct YtDlpChoice::Candidate {
     // The place of its (video) format in yt-dlp's list, which runs from worst to best.
     std::size_t order = 0;
     bool aac = false;
+    // Of a picture: standard dynamic range, which every screen shows as meant.
+    bool sdr = true;
+    // Of a sound: the video's original track, or the only one there is.
+    bool original = true;
+    // The H.264 and AAC merge offered beside the best picture of its height.
+    bool playsEverywhere = false;
 
-    auto Quality() const { return std::make_tuple(height, framesPerSecond, bitrate, order); }
+    // SDR before HDR of the same height and frame rate, and before the merge that plays
+    // everywhere; the original sound before the others.
+    auto Quality() const
+    {
+        return std::make_tuple(height, framesPerSecond, sdr, !playsEverywhere, original, bitrate, order);
+    }
 };
 
 YtDlpChoice::YtDlpChoice(const YtDlpVideo& video, bool audio, bool canMerge)
@@ -98,49 +142,77 @@ std::vector<YtDlpChoice::Candidate> YtDlpChoice::VideoCandidates(const YtDlpVide
 {
     const std::vector<YtDlpFormat>& formats = video.Formats();
     std::vector<Candidate> candidates;
-    const YtDlpFormat* bestAudio = nullptr;
-    // The best video-only format of each height: the last one in yt-dlp's list.
-    std::map<int, std::size_t> bestVideoOfHeight;
+    // Of each height the best picture (the last in yt-dlp's list) in SDR, in HDR, and in H.264.
+    struct Pictures {
+        std::optional<std::size_t> sdr;
+        std::optional<std::size_t> hdr;
+        std::optional<std::size_t> h264;
+    };
+    std::map<int, Pictures> pictures;
     for (std::size_t index = 0; index < formats.size(); ++index) {
         const YtDlpFormat& format = formats[index];
         if (!format.IsDownloadable())
             continue;
-        if (format.IsMuxed())
+        if (format.IsMuxed()) {
             candidates.push_back(
                 {{format.Id, format.Extension, YtDlpDescriptions::Video(format.Extension, format, format)},
                  format.Height,
                  format.FramesPerSecond,
                  Bitrate(format),
-                 index});
-        else if (format.IsAudioOnly())
-            bestAudio = &format;
-        else if (format.IsVideoOnly())
-            bestVideoOfHeight[format.Height] = index;
+                 index,
+                 false,
+                 !format.IsHdr()});
+        } else if (format.IsVideoOnly()) {
+            Pictures& height = pictures[format.Height];
+            (format.IsHdr() ? height.hdr : height.sdr) = index;
+            if (!format.IsHdr() && YtDlpDescriptions::IsH264(format.VideoCodec))
+                height.h264 = index;
+        }
     }
-    if (!canMerge || !bestAudio)
+    const YtDlpFormat* sound = OriginalSound(formats, false);
+    if (!canMerge || !sound)
         return candidates;
-    for (const auto& [height, index] : bestVideoOfHeight) {
-        const YtDlpFormat& picture = formats[index];
-        const bool mp4 = YtDlpDescriptions::IsH264(picture.VideoCodec)
-                         && YtDlpDescriptions::IsAac(bestAudio->AudioCodec);
-        const QString extension = mp4 ? QStringLiteral("mp4") : QStringLiteral("mkv");
-        candidates.push_back(
-            {{picture.Id + u'+' + bestAudio->Id, extension, YtDlpDescriptions::Video(extension, picture, *bestAudio)},
-             height,
-             picture.FramesPerSecond,
-             Bitrate(picture) + Bitrate(*bestAudio),
-             index});
+    const YtDlpFormat* aacSound = OriginalSound(formats, true);
+    for (const auto& [height, best] : pictures) {
+        for (const std::optional<std::size_t>& picture : {best.sdr, best.hdr})
+            if (picture)
+                candidates.push_back(Merged(formats, *picture, *sound, false));
+        // The one merge that every player and editor takes, where the best SDR is not that already.
+        if (best.h264 && aacSound && !(best.sdr == best.h264 && sound == aacSound))
+            candidates.push_back(Merged(formats, *best.h264, *aacSound, true));
     }
     return candidates;
+}
+
+YtDlpChoice::Candidate YtDlpChoice::Merged(const std::vector<YtDlpFormat>& formats, std::size_t pictureIndex,
+                                           const YtDlpFormat& sound, bool playsEverywhere)
+{
+    const YtDlpFormat& picture = formats[pictureIndex];
+    const bool mp4 = YtDlpDescriptions::IsH264(picture.VideoCodec) && YtDlpDescriptions::IsAac(sound.AudioCodec);
+    const QString extension = mp4 ? QStringLiteral("mp4") : QStringLiteral("mkv");
+    QString description = YtDlpDescriptions::Video(extension, picture, sound);
+    if (playsEverywhere)
+        description += tr(" (plays everywhere)");
+    return {{picture.Id + u'+' + sound.Id, extension, description},
+            picture.Height,
+            picture.FramesPerSecond,
+            Bitrate(picture) + Bitrate(sound),
+            pictureIndex,
+            false,
+            !picture.IsHdr(),
+            true,
+            playsEverywhere};
 }
 
 std::vector<YtDlpChoice::Candidate> YtDlpChoice::AudioCandidates(const YtDlpVideo& video)
 {
     const std::vector<YtDlpFormat>& formats = video.Formats();
     std::vector<Candidate> candidates;
+    const YtDlpFormat* original = OriginalSound(formats, false);
+    const int originalRank = original ? LanguageRank(*original) : OriginalLanguage;
     for (std::size_t index = 0; index < formats.size(); ++index) {
         const YtDlpFormat& format = formats[index];
-        if (!format.IsDownloadable())
+        if (!format.IsDownloadable() || IsRedundantCopy(formats, format))
             continue;
         const bool aac = YtDlpDescriptions::IsAac(format.AudioCodec);
         const bool unknownTracks = format.Video() == Track::Unknown && format.Audio() == Track::Unknown;
@@ -151,7 +223,9 @@ std::vector<YtDlpChoice::Candidate> YtDlpChoice::AudioCandidates(const YtDlpVide
                                   0,
                                   Bitrate(format),
                                   index,
-                                  aacFile});
+                                  aacFile,
+                                  true,
+                                  LanguageRank(format) >= originalRank});
         } else if (format.Extension == FlvExtension && format.Audio() != Track::Absent) {
             // Which codec an FLV file of unknown tracks holds shows only once it is there; MP3 is
             // the FLV audio of most such files.
@@ -183,11 +257,20 @@ void YtDlpChoice::Take(std::vector<Candidate> candidates, bool audio)
         candidate.offer.Extension = FilterSafe(candidate.offer.Extension);
         offers.push_back(candidate.offer);
     }
-    if (!audio)
-        return;
-    const auto bestAac = std::find_if(candidates.begin(), candidates.end(), [](const Candidate& c) { return c.aac; });
-    if (bestAac != candidates.end())
-        preselected = static_cast<std::size_t>(bestAac - candidates.begin());
+    // The best SDR picture; of sounds, the original track's best AAC, else its best, else the best AAC.
+    const std::vector<std::function<bool(const Candidate&)>> preferences =
+        audio
+            ? std::vector<std::function<bool(const Candidate&)>>{[](const Candidate& c) { return c.aac && c.original; },
+                                                                 [](const Candidate& c) { return c.original; },
+                                                                 [](const Candidate& c) { return c.aac; }}
+            : std::vector<std::function<bool(const Candidate&)>>{[](const Candidate& c) { return c.sdr; }};
+    for (const auto& preferred : preferences) {
+        const auto found = std::find_if(candidates.begin(), candidates.end(), preferred);
+        if (found != candidates.end()) {
+            preselected = static_cast<std::size_t>(found - candidates.begin());
+            return;
+        }
+    }
 }
 
 QString YtDlpChoice::NothingToOfferMessage(const YtDlpVideo& video, bool audio, bool canMerge)

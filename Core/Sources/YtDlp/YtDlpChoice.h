@@ -38,6 +38,8 @@ private:
 
     static void RequireAVideoThatCanBeSaved(const YtDlpVideo& video);
     static std::vector<Candidate> VideoCandidates(const YtDlpVideo& video, bool canMerge);
+    static Candidate Merged(const std::vector<YtDlpFormat>& formats, std::size_t pictureIndex, const YtDlpFormat& sound,
+                            bool playsEverywhere);
     static std::vector<Candidate> AudioCandidates(const YtDlpVideo& video);
     static QString NothingToOfferMessage(const YtDlpVideo& video, bool audio, bool canMerge);
     void Take(std::vector<Candidate> candidates, bool audio);

@@ -3,6 +3,7 @@
 #include "YtDlpDescriptions.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <cmath>
 
@@ -86,7 +87,31 @@ QString YtDlpDescriptions::Audio(const YtDlpFormat& audio)
     QString text = tr("%1 audio").arg(Container(audio.Extension));
     if (!codec.isEmpty())
         text += QStringLiteral(", ") + codec;
-    return text + Bitrate(audio);
+    return text + Bitrate(audio) + Language(audio);
+}
+
+// ", English (original)": a dubbed video has a track per language, and a descriptive one.
+QString YtDlpDescriptions::Language(const YtDlpFormat& audio)
+{
+    if (audio.Language.isEmpty())
+        return QString();
+    const QLocale::Language language = QLocale(audio.Language).language();
+    const QString name = language == QLocale::C ? audio.Language : QLocale::languageToString(language);
+    QString role;
+    switch (audio.LanguagePreference.value_or(0)) {
+    case 10:
+        role = tr("original");
+        break;
+    case 5:
+        role = tr("default");
+        break;
+    case -10:
+        role = tr("descriptive");
+        break;
+    default:
+        break;
+    }
+    return role.isEmpty() ? QStringLiteral(", ") + name : tr(", %1 (%2)").arg(name, role);
 }
 
 QString YtDlpDescriptions::FlvAudio(const YtDlpFormat& flv)
@@ -117,7 +142,7 @@ QString YtDlpDescriptions::Listing(const YtDlpFormat& format)
     return format.Id + QStringLiteral(": ") + text;
 }
 
-// "720p", "720p60", or "video" where the height is unknown.
+// "720p", "720p60", "2160p HDR", or "video" where the height is unknown.
 QString YtDlpDescriptions::Picture(const YtDlpFormat& video)
 {
     if (video.Height <= 0)
@@ -125,6 +150,8 @@ QString YtDlpDescriptions::Picture(const YtDlpFormat& video)
     QString text = QString::number(video.Height) + u'p';
     if (video.FramesPerSecond > 30)
         text += QString::number(std::lround(video.FramesPerSecond));
+    if (video.IsHdr())
+        text += QStringLiteral(" HDR");
     return text;
 }
 

@@ -35,6 +35,7 @@ public:
 
 private:
     static QString Picture(const YtDlpFormat& video);
+    static QString Language(const YtDlpFormat& audio);
     static QString Bitrate(const YtDlpFormat& audio);
 };
 

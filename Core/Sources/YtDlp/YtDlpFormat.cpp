@@ -64,9 +64,19 @@ YtDlpFormat YtDlpFormat::FromJson(const QJsonObject& format)
     result.TotalBitrate = Number(format.value(QLatin1String("tbr")));
     result.Size = ByteCount(format);
     result.HasDrm = ProtectedByDrm(format.value(QLatin1String("has_drm")));
+    result.DynamicRange = format.value(QLatin1String("dynamic_range")).toString();
+    result.Language = format.value(QLatin1String("language")).toString();
+    const QJsonValue preference = format.value(QLatin1String("language_preference"));
+    if (preference.isDouble())
+        result.LanguagePreference = preference.toInt();
     result.IsStoryboard = result.Protocol == StoryboardProtocol || result.Extension == StoryboardProtocol
                           || (result.Video() == Track::Absent && result.Audio() == Track::Absent);
     return result;
+}
+
+bool YtDlpFormat::IsHdr() const
+{
+    return !DynamicRange.isEmpty() && DynamicRange.compare(QLatin1String("SDR"), Qt::CaseInsensitive) != 0;
 }
 
 bool YtDlpFormat::IsDownloadable() const

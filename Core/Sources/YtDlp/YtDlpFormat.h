@@ -24,6 +24,10 @@ struct YtDlpFormat {
     bool IsAudioOnly() const { return Video() == Track::Absent && Audio() != Track::Absent; }
     // Both tracks, or a file whose tracks yt-dlp does not know (a direct file).
     bool IsMuxed() const { return Video() != Track::Absent && Audio() != Track::Absent; }
+    // A picture of high dynamic range (HDR10, HLG...); SDR where yt-dlp says nothing.
+    bool IsHdr() const;
+    // The service's copy of a track with levelled loudness ("251-drc" beside "251").
+    bool IsLevelledCopy() const { return Id.endsWith(QLatin1String("-drc")); }
 
     QString Id;
     QString Extension;
@@ -42,6 +46,12 @@ struct YtDlpFormat {
     std::optional<qint64> Size;
     bool HasDrm = false;
     bool IsStoryboard = false;
+    // "SDR", "HDR10", "HLG"...; empty where unknown.
+    QString DynamicRange;
+    // Of an audio track: its language ("en", "de-DE"), empty where unknown, and the service's rank
+    // of it: 10 the original, 5 the default, -1 another, -10 a descriptive track.
+    QString Language;
+    std::optional<int> LanguagePreference;
 
 private:
     static Track TrackOf(const std::optional<QString>& codec);
