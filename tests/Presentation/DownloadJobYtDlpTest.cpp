@@ -175,6 +175,34 @@ TEST_F(DownloadJobYtDlp, ThePanelHandsAnyWebAddressToYtDlpWhileTheClipboardKeeps
     CloseWindow(run);
 }
 
+// A video of the service in HDR and SDR, dubbed: the dialog starts on the best SDR picture with the
+// original sound, or on the original track's AAC.
+TEST_F(DownloadJobYtDlp, TheDialogStartsOnTheSdrPictureAndTheOriginalTrack)
+{
+    const struct {
+        bool audio;
+        const char* preselected;
+    } rows[] = {
+        {false, "MKV 2160p, VP9 and Opus (*.mkv)"},
+        {true, "M4A audio, AAC 129 kbit/s, English (original) (*.m4a)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.preselected);
+        answers.CancelSave();
+        const DownloadRun run = StartAddress(FakeLookup("dubbed-hdr"), row.audio);
+
+        EXPECT_FALSE(run.started);
+        ASSERT_EQ(answers.SaveDialogs().size(), row.audio ? 2u : 1u);
+        const auto& dialog = answers.SaveDialogs().back();
+        ASSERT_GE(dialog.preselected, 0);
+        EXPECT_EQ(dialog.entries.value(dialog.preselected), QString::fromUtf8(row.preselected))
+            << dialog.entries.join(u"; ").toStdString();
+        EXPECT_TRUE(dialog.entries.filter(QStringLiteral("HDR")).size() == (row.audio ? 0 : 2))
+            << dialog.entries.join(u"; ").toStdString();
+    }
+    EXPECT_TRUE(answers.Messages().empty());
+}
+
 // Audio comes as yt-dlp offers it, without our extraction: the file itself becomes the target.
 TEST_F(DownloadJobYtDlp, AudioOffersTheAudioFormatsAndKeepsTheFileAsItComes)
 {
