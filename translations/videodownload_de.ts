@@ -865,8 +865,28 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
         <translation>yt-dlp wurde nicht unter „%1“ gefunden, dem als YtDlpPath in %2 eingetragenen Pfad. Korrigieren Sie diesen Pfad, oder leeren Sie ihn, um das yt-dlp im PATH zu verwenden. %3</translation>
     </message>
     <message>
-        <source>yt-dlp %1 is %2 days old, and the video service changes often: a current yt-dlp may well succeed (&quot;pipx install yt-dlp&quot;, or &quot;pipx upgrade yt-dlp&quot; where pipx installed it).</source>
-        <translation>yt-dlp %1 ist %2 Tage alt, und der Videodienst ändert sich oft: Ein aktuelles yt-dlp hat gute Aussichten auf Erfolg („pipx install yt-dlp“, oder „pipx upgrade yt-dlp“, wenn pipx es installiert hat).</translation>
+        <source>yt-dlp %1 is %2 days old, and the video service changes often: a current yt-dlp may well succeed.</source>
+        <translation>yt-dlp %1 ist %2 Tage alt, und der Videodienst ändert sich oft: Mit einem aktuellen yt-dlp kann es gut gelingen.</translation>
+    </message>
+    <message>
+        <source>This one is Debian&apos;s package, which lags behind the video service even when updated; &quot;pipx install yt-dlp&quot; installs a current one.</source>
+        <translation>Dieses ist das Paket von Debian, das dem Videodienst auch aktualisiert hinterherhinkt; „pipx install yt-dlp“ installiert ein aktuelles.</translation>
+    </message>
+    <message>
+        <source>Update it with &quot;pipx upgrade yt-dlp&quot;.</source>
+        <translation>Aktualisieren Sie es mit „pipx upgrade yt-dlp“.</translation>
+    </message>
+    <message>
+        <source>Update it with &quot;python3 -m pip install --upgrade yt-dlp&quot;.</source>
+        <translation>Aktualisieren Sie es mit „python3 -m pip install --upgrade yt-dlp“.</translation>
+    </message>
+    <message>
+        <source>Update it with &quot;%1 -U&quot;.</source>
+        <translation>Aktualisieren Sie es mit „%1 -U“.</translation>
+    </message>
+    <message>
+        <source>&quot;pipx install yt-dlp&quot; installs a current one, or &quot;pipx upgrade yt-dlp&quot; updates it where pipx installed it.</source>
+        <translation>„pipx install yt-dlp“ installiert ein aktuelles, oder „pipx upgrade yt-dlp“ aktualisiert es, wo pipx es installiert hat.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include "tests/support/QStringPrinter.h"
 
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -105,6 +106,57 @@ TEST(YtDlpExecutable, AgeInDaysAndTheAdviceToUpdateAfterNinetyDays)
             EXPECT_TRUE(advice.contains(QStringLiteral("91 days old"))) << advice.toStdString();
             EXPECT_TRUE(advice.contains(QStringLiteral("pipx"))) << advice.toStdString();
         }
+    }
+}
+
+// The advice to update names how the yt-dlp found is updated, told by where it lies and what it is.
+TEST(YtDlpExecutable, TheAdviceToUpdateFollowsHowItWasInstalled)
+{
+    using Installation = YtDlpExecutable::Installation;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto write = [&folder](const QString& name, const QByteArray& content) {
+        const QString path = folder.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        return path;
+    };
+    const QString pipx = write(QStringLiteral("pipx/venvs/yt-dlp/bin/yt-dlp"),
+                               "#!/home/u/.local/pipx/venvs/yt-dlp/bin/python\nfrom yt_dlp import main\n");
+    const QString link = folder.filePath(QStringLiteral("bin-yt-dlp"));
+    ASSERT_TRUE(QFile::link(pipx, link));
+    const struct {
+        QString program;
+        Installation installation;
+        const char* advice;
+    } rows[] = {
+        {link, Installation::Pipx, "pipx upgrade yt-dlp"},
+        {write(QStringLiteral("pip/yt-dlp"), "#!/usr/bin/python3\nimport re\nimport sys\nfrom yt_dlp import main\n"),
+         Installation::Pip, "pip install --upgrade yt-dlp"},
+        {write(QStringLiteral("release/yt-dlp"), QByteArray("#!/usr/bin/env python3\nPK\x03\x04", 28)),
+         Installation::ReleaseFile, " -U"},
+        {write(QStringLiteral("release/yt-dlp_linux"), QByteArray("\x7f"
+                                                                  "ELF\x02\x01\x01",
+                                                                  7)),
+         Installation::ReleaseFile, "yt-dlp_linux -U"},
+        {write(QStringLiteral("other/yt-dlp"), "#!/bin/sh\nexec something\n"), Installation::Unknown,
+         "pipx install yt-dlp"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.program.toStdString());
+        EXPECT_EQ(YtDlpExecutable::InstallationOf(row.program), row.installation);
+        const QString advice =
+            YtDlpExecutable(row.program, QStringLiteral("2023.03.03")).StaleVersionAdvice(QDate(2023, 6, 2));
+        EXPECT_TRUE(advice.contains(QLatin1String(row.advice))) << advice.toStdString();
+    }
+    // Debian's own, where its package is installed, as ./test installs it.
+    if (QFile::exists(QStringLiteral("/var/lib/dpkg/info/yt-dlp.list"))
+        && QFile::exists(QStringLiteral("/usr/bin/yt-dlp"))) {
+        EXPECT_EQ(YtDlpExecutable::InstallationOf(QStringLiteral("/usr/bin/yt-dlp")), Installation::Debian);
     }
 }
 

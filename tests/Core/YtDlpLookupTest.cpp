@@ -91,13 +91,17 @@ TEST(YtDlpLookup, AStaleYtDlpAddsItsAgeAndHowToUpdate)
     FakeYtDlp fake;
     YtDlpLookup lookup(FakeYtDlp::Stale(), std::nullopt);
 
-    const std::string message = FailureOf(lookup, "fake:recorded-404");
+    const std::string message = FailureOf(lookup, "fake:traceback");
 
-    EXPECT_EQ(message.rfind("yt-dlp: [generic] None: Unable to download webpage", 0), 0u) << message;
+    EXPECT_EQ(message.rfind("yt-dlp ended with exit status 1: yt_dlp.utils.ExtractorError", 0), 0u) << message;
     const qint64 age = QDate(2023, 3, 4).daysTo(QDate::currentDate());
     EXPECT_NE(message.find("yt-dlp 2023.03.04 is " + std::to_string(age) + " days old"), std::string::npos) << message;
     EXPECT_NE(message.find("changes often"), std::string::npos) << message;
     EXPECT_NE(message.find("pipx"), std::string::npos) << message;
+    // A page that is not there is no fault of the version: no update would find it.
+    const std::string missing = FailureOf(lookup, "fake:recorded-404");
+    EXPECT_NE(missing.find("HTTP Error 404"), std::string::npos) << missing;
+    EXPECT_EQ(missing.find("days old"), std::string::npos) << missing;
 }
 
 TEST(YtDlpLookup, TheTimeLimitEndsTheLookupAndEverythingItStarted)

@@ -365,12 +365,12 @@ TEST_F(DownloadJobYtDlp, AFailureOfAnOldYtDlpSaysHowOldItIsAndHowToUpdateIt)
     ASSERT_TRUE(QFile::link(FakeYtDlp::Program(), old));
     qputenv("FAKE_YT_DLP_VERSION", "2023.03.04");
     Settings::Default().SetYtDlpPath(old);
-    const DownloadRun run = StartAddress(FakeLookup("unknown"), false);
+    const DownloadRun run = StartAddress(FakeLookup("traceback"), false);
     QFile::remove(old);
 
     EXPECT_FALSE(run.started);
     const auto message = OnlyMessage();
-    EXPECT_TRUE(message.text.contains(QStringLiteral("is not a valid URL"))) << message.text.toStdString();
+    EXPECT_TRUE(message.text.contains(QStringLiteral("ExtractorError"))) << message.text.toStdString();
     EXPECT_TRUE(message.text.contains(QStringLiteral("yt-dlp 2023.03.04 is"))) << message.text.toStdString();
     EXPECT_TRUE(message.text.contains(QStringLiteral("pipx upgrade yt-dlp"))) << message.text.toStdString();
 }

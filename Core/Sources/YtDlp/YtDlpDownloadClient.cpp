@@ -191,9 +191,10 @@ void YtDlpDownloadClient::OnFinished()
     transfer->errors.Finish();
     transfer->error = Outcome();
     if (transfer->error) {
+        const QString failure = QString::fromUtf8(transfer->error->what());
         const QString advice = executable.StaleVersionAdvice(QDate::currentDate());
-        if (!advice.isEmpty())
-            transfer->error = TransferException(QString::fromUtf8(transfer->error->what()) + u'\n' + advice);
+        if (!advice.isEmpty() && YtDlpExecutable::CanBeTheVersionsFault(failure))
+            transfer->error = TransferException(failure + u'\n' + advice);
     }
     // Whatever yt-dlp left of partial, fragment and merge files goes now.
     transfer->folder.reset();

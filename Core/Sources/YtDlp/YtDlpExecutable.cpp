@@ -6,9 +6,12 @@
 #include "YtDlpProcess.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace Quintrel::VideoDownload::Core {
@@ -30,6 +33,51 @@ std::optional<QString> ExecutableAt(const QString& path)
     if (!file.isFile() || !file.isExecutable())
         return std::nullopt;
     return file.absoluteFilePath();
+}
+
+// Failures that no version of yt-dlp would have avoided: the page or the network said so.
+constexpr const char* NotTheVersion[] = {
+    "HTTP Error 404",
+    "HTTP Error 410",
+    "<urlopen error",
+    "Connection refused",
+    "Tunnel connection failed",
+    "Name or service not known",
+    "Temporary failure in name resolution",
+    "Network is unreachable",
+    "timed out",
+    "is not a valid URL",
+};
+
+// Debian's list of the files its yt-dlp package installed.
+const QLatin1StringView DebianPackageFiles{"/var/lib/dpkg/info/yt-dlp.list"};
+
+bool IsDebians(const QString& program)
+{
+    QFile list{QString(DebianPackageFiles)};
+    if (!list.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray files = list.readAll();
+    return files.split('\n').contains(QFile::encodeName(program));
+}
+
+// The start of the file: pip's entry script imports yt_dlp; a release file is a Python zip archive
+// or a program of its own.
+YtDlpExecutable::Installation InstallationByContent(const QString& program)
+{
+    QFile file(program);
+    if (!file.open(QIODevice::ReadOnly))
+        return YtDlpExecutable::Installation::Unknown;
+    const QByteArray start = file.read(4096);
+    if (start.startsWith("\x7f"
+                         "ELF"))
+        return YtDlpExecutable::Installation::ReleaseFile;
+    const qsizetype firstLineEnd = start.indexOf('\n');
+    if (start.startsWith("#!") && start.mid(firstLineEnd + 1).startsWith("PK"))
+        return YtDlpExecutable::Installation::ReleaseFile;
+    if (start.startsWith("#!") && start.contains("from yt_dlp import main"))
+        return YtDlpExecutable::Installation::Pip;
+    return YtDlpExecutable::Installation::Unknown;
 }
 
 } // namespace
@@ -84,10 +132,48 @@ QString YtDlpExecutable::StaleVersionAdvice(const QDate& today) const
     const std::optional<qint64> age = AgeInDays(today);
     if (!age || *age <= StaleAfterDays)
         return QString();
-    return tr("yt-dlp %1 is %2 days old, and the video service changes often: a current yt-dlp may well "
-              "succeed (\"pipx install yt-dlp\", or \"pipx upgrade yt-dlp\" where pipx installed it).")
-        .arg(version)
-        .arg(*age);
+    const QString stale =
+        tr("yt-dlp %1 is %2 days old, and the video service changes often: a current yt-dlp may well succeed.")
+            .arg(version)
+            .arg(*age);
+    return stale + u' ' + UpdateAdvice();
+}
+
+bool YtDlpExecutable::CanBeTheVersionsFault(const QString& failure)
+{
+    return std::none_of(std::begin(NotTheVersion), std::end(NotTheVersion),
+                        [&failure](const char* cause) { return failure.contains(QLatin1String(cause)); });
+}
+
+QString YtDlpExecutable::UpdateAdvice() const
+{
+    switch (InstallationOf(program)) {
+    case Installation::Debian:
+        return tr("This one is Debian's package, which lags behind the video service even when updated; "
+                  "\"pipx install yt-dlp\" installs a current one.");
+    case Installation::Pipx:
+        return tr("Update it with \"pipx upgrade yt-dlp\".");
+    case Installation::Pip:
+        return tr("Update it with \"python3 -m pip install --upgrade yt-dlp\".");
+    case Installation::ReleaseFile:
+        return tr("Update it with \"%1 -U\".").arg(program);
+    case Installation::Unknown:
+        break;
+    }
+    return tr("\"pipx install yt-dlp\" installs a current one, or \"pipx upgrade yt-dlp\" updates it where pipx "
+              "installed it.");
+}
+
+YtDlpExecutable::Installation YtDlpExecutable::InstallationOf(const QString& program)
+{
+    const QString file = QFileInfo(program).canonicalFilePath();
+    if (file.isEmpty())
+        return Installation::Unknown;
+    if (file.contains(QLatin1String("/pipx/venvs/")))
+        return Installation::Pipx;
+    if (IsDebians(program) || IsDebians(file))
+        return Installation::Debian;
+    return InstallationByContent(file);
 }
 
 QString YtDlpExecutable::ReadVersion(const QString& program)

@@ -37,8 +37,16 @@ public:
     // The advice to update when the version is more than StaleAfterDays old, else the empty text.
     QString StaleVersionAdvice(const QDate& today) const;
 
+    // False for a failure that the page or the network caused, which no update would mend.
+    static bool CanBeTheVersionsFault(const QString& failure);
+
+    // How a yt-dlp was installed, which decides how it is updated.
+    enum class Installation { Unknown, Debian, Pipx, Pip, ReleaseFile };
+    static Installation InstallationOf(const QString& program);
+
 private:
     static QString ReadVersion(const QString& program);
+    QString UpdateAdvice() const;
 
     QString program;
     QString version;

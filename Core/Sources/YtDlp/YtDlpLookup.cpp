@@ -73,7 +73,9 @@ YtDlpVideo YtDlpLookup::Run(const QString& address, const Framework::Threading::
 QString YtDlpLookup::Failure(const QString& message) const
 {
     const QString advice = executable.StaleVersionAdvice(QDate::currentDate());
-    return advice.isEmpty() ? message : message + u'\n' + advice;
+    if (advice.isEmpty() || !YtDlpExecutable::CanBeTheVersionsFault(message))
+        return message;
+    return message + u'\n' + advice;
 }
 
 } // namespace Quintrel::VideoDownload::Core
