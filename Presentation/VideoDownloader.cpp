@@ -176,6 +176,7 @@ int VideoDownloader::ChooseTargetFile()
     dialog.SetFileName(ProposedFileName::For(title, service->PageAddress(), DownloadTexts::DefaultFileName(AudioMode),
                                              dialog.FilterIndexExtension()));
     dialog.SetInitialDirectory(SaveFolder::Initial());
+    dialog.SetNote(service->Notes().join(QLatin1Char('\n')));
     dialog.SetAddExtension(true);
     dialog.SetRestoreDirectory(true);
     if (!dialog.ShowDialog(Owner()))

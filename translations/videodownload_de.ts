@@ -237,6 +237,10 @@ Do you want to replace it?</source>
         <translation>%1 existiert bereits.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
+    <message>
+        <source>Note on the choices</source>
+        <translation>Hinweis zur Auswahl</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDetail</name>

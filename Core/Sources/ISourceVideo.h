@@ -5,6 +5,7 @@
 #include "StreamOffers.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -25,6 +26,9 @@ public:
     virtual QString Title() const = 0;
     // The address that was looked up.
     virtual QString PageAddress() const = 0;
+    // What the source said that the user should know before choosing: that it may offer less than
+    // the video has, say. Empty for nothing.
+    virtual QStringList Notes() const = 0;
     // Throws, with a sentence for the user, when the video has nothing to offer in that mode.
     virtual StreamOffers Offers(bool audio) const = 0;
     // A client whose transfer of the offer into fileName has started, with the parent given.

@@ -66,6 +66,7 @@ void SaveFileDialog::SetUp(SaveFileDialogWindow& dialog) const
     if (!fileName.isEmpty())
         dialog.selectFile(fileName);
     dialog.SetNaming(entries, defaultExt, addExtension);
+    dialog.SetNote(note);
 }
 
 } // namespace Platform

@@ -56,6 +56,11 @@ public:
     QString InitialDirectory() const { return initialDirectory; }
     void SetInitialDirectory(const QString& value) { initialDirectory = value; }
 
+    // Lines under the entries, as plain text, that the user should know before choosing one; none
+    // when empty.
+    QString Note() const { return note; }
+    void SetNote(const QString& value) { note = value; }
+
     // Shows the dialog modally; true when the user confirmed a file, which FileName then holds,
     // with the chosen entry in FilterIndex.
     bool ShowDialog(QWidget* owner = nullptr);
@@ -74,6 +79,7 @@ private:
     bool overwritePrompt = true;
     QString title;
     QString initialDirectory;
+    QString note;
 };
 
 } // namespace Platform

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -46,6 +48,20 @@ void SaveFileDialogWindow::SetNaming(const SaveFileDialogFilter& newFilter, cons
             nameBeforeEntryChange = edit->text();
     });
     connect(box, &QComboBox::activated, this, &SaveFileDialogWindow::OnEntryActivated);
+}
+
+void SaveFileDialogWindow::SetNote(const QString& text)
+{
+    auto* grid = qobject_cast<QGridLayout*>(layout());
+    if (text.isEmpty() || !grid)
+        return;
+    auto* note = new QLabel(text, this);
+    note->setObjectName(QStringLiteral("saveDialogNote"));
+    // What a service says is text, never markup.
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    note->setAccessibleName(tr("Note on the choices"));
+    grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 int SaveFileDialogWindow::SelectedEntry() const

@@ -26,6 +26,8 @@ public:
     // Call once the entries and the first entry are set: from then on a change of entry moves the
     // name's extension along, and saving adds it.
     void SetNaming(const SaveFileDialogFilter& filter, const QString& defaultExt, bool addExtension);
+    // Shows the text under the entries, as plain text; nothing for the empty text.
+    void SetNote(const QString& text);
     // The position (from 0) of the entry chosen in the type box.
     int SelectedEntry() const;
 

@@ -51,5 +51,32 @@ TEST(YtDlpErrorLines, TheLastErrorLineWithoutItsMarkOrTheRequestToReportABug)
     }
 }
 
+// The warnings after which the user gets less than the video has are kept, each once, in pieces
+// of any size; the others are not.
+TEST(YtDlpErrorLines, KeepsTheWarningsThatChangeWhatIsOffered)
+{
+    const QByteArray output =
+        "WARNING: [youtube] sErViCe0001: No supported JavaScript runtime could be found. Only deno is enabled by "
+        "default\n"
+        "WARNING: [youtube] sErViCe0001: Some web client https formats have been skipped as they are missing a url. "
+        "YouTube may have enabled the SABR-only streaming experiment. Some formats may be missing\n"
+        "WARNING: [youtube] Remote components challenge solver script (deno) were skipped\n"
+        "WARNING: [youtube] Falling back to generic n function search\n"
+        "WARNING: You are using an outdated version of yt-dlp; it is older than 90 days\n"
+        "WARNING: [youtube] Remote components challenge solver script (deno) were skipped\n";
+    YtDlpErrorLines lines;
+    for (qsizetype at = 0; at < output.size(); at += 7)
+        lines.Read(output.mid(at, 7));
+    lines.Finish();
+
+    const QStringList warnings = lines.Warnings();
+    ASSERT_EQ(warnings.size(), 4) << warnings.join(u"\n").toStdString();
+    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("[youtube] sErViCe0001: No supported JavaScript runtime")));
+    EXPECT_TRUE(warnings[1].endsWith(QStringLiteral("Some formats may be missing")));
+    EXPECT_TRUE(warnings[2].startsWith(QStringLiteral("[youtube] Remote components")));
+    EXPECT_TRUE(warnings[3].endsWith(QStringLiteral("older than 90 days")));
+    EXPECT_TRUE(lines.LastError().isEmpty());
+}
+
 } // namespace
 } // namespace Quintrel::VideoDownload::Core

@@ -203,6 +203,19 @@ TEST_F(DownloadJobYtDlp, TheDialogStartsOnTheSdrPictureAndTheOriginalTrack)
     EXPECT_TRUE(answers.Messages().empty());
 }
 
+// What yt-dlp warned of that changes what it offers stands under the offers; the rest does not.
+TEST_F(DownloadJobYtDlp, YtDlpsWarningsThatMatterStandWithTheOffers)
+{
+    answers.CancelSave();
+    const DownloadRun run = StartAddress(FakeLookup("warns"), false);
+
+    EXPECT_FALSE(run.started);
+    ASSERT_EQ(answers.SaveDialogs().size(), 1u);
+    EXPECT_EQ(answers.SaveDialogs().front().note,
+              QStringLiteral("yt-dlp: [youtube] sErViCe0001: No supported JavaScript runtime could be found"));
+    EXPECT_TRUE(answers.Messages().empty());
+}
+
 // Audio comes as yt-dlp offers it, without our extraction: the file itself becomes the target.
 TEST_F(DownloadJobYtDlp, AudioOffersTheAudioFormatsAndKeepsTheFileAsItComes)
 {

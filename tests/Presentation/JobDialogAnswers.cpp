@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -46,6 +47,8 @@ ShownSaveDialog Look(QFileDialog* dialog)
     if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
         shown.proposedName = name->text();
     shown.folder = dialog->directory().absolutePath();
+    if (auto* note = dialog->findChild<QLabel*>(QStringLiteral("saveDialogNote")))
+        shown.note = note->text();
     if (auto* buttons = dialog->findChild<QDialogButtonBox*>()) {
         for (const QAbstractButton* button : buttons->buttons())
             shown.buttons << button->text();

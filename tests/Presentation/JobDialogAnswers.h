@@ -31,6 +31,8 @@ struct ShownSaveDialog {
     QStringList entries;
     int preselected = -1;
     QString proposedName;
+    // The lines shown under the entries; empty without.
+    QString note;
     // The folder it opened in.
     QString folder;
     // The texts of its buttons, in their order.

@@ -29,6 +29,11 @@ QString ClassicVideo::PageAddress() const
     return video.PageAddress();
 }
 
+QStringList ClassicVideo::Notes() const
+{
+    return {};
+}
+
 StreamOffers ClassicVideo::Offers(bool audio) const
 {
     if ((audio ? video.AudioFormats() : video.Formats()).empty())

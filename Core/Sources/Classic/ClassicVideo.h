@@ -15,6 +15,7 @@ public:
 
     QString Title() const override;
     QString PageAddress() const override;
+    QStringList Notes() const override;
     // Throws the no-stream text when the mode has no stream: in audio mode, when no FLV stream is there.
     StreamOffers Offers(bool audio) const override;
     std::unique_ptr<TransferClient> StartTransfer(const StreamOffer& offer, const QString& fileName,

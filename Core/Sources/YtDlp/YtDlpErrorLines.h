@@ -4,10 +4,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace Quintrel::VideoDownload::Core {
 
-// Keeps yt-dlp's last "ERROR:" line from its standard error, read in pieces of any size.
+// Keeps yt-dlp's last "ERROR:" line from its standard error, read in pieces of any size, and the
+// warnings that change what the user gets.
 class YtDlpErrorLines {
 public:
     void Read(const QByteArray& bytes);
@@ -18,13 +20,18 @@ public:
     QString LastError() const { return lastError; }
     // The last line of all that was not empty, for a child that ended without an error line.
     QString LastLine() const { return lastLine; }
+    // Without their "WARNING: " mark, each once: no JavaScript runtime, remote components skipped,
+    // formats that may be missing, a version older than 90 days.
+    QStringList Warnings() const { return warnings; }
 
 private:
     void TakeLine(const QByteArray& line);
+    void TakeWarning(const QString& warning);
 
     QByteArray pending;
     QString lastError;
     QString lastLine;
+    QStringList warnings;
 };
 
 } // namespace Quintrel::VideoDownload::Core

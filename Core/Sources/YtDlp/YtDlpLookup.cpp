@@ -50,6 +50,7 @@ YtDlpVideo YtDlpLookup::Run(const QString& address, const Framework::Threading::
     YtDlpErrorLines errors;
     errors.Read(run.Process().readAllStandardError());
     errors.Finish();
+    warnings = errors.Warnings();
     if (run.ExitedNormally() && run.ExitCode() == 0) {
         try {
             return YtDlpVideo::FromJson(run.Process().readAllStandardOutput());

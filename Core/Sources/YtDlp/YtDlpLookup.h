@@ -33,6 +33,8 @@ public:
     YtDlpVideo Run(const QString& address, const Framework::Threading::CancellationToken& cancellation =
                                                Framework::Threading::CancellationToken::None());
     void SetTimeout(int milliseconds) { timeoutMilliseconds = milliseconds; }
+    // What the last run warned of that changes what the user gets (YtDlpErrorLines::Warnings).
+    const QStringList& Warnings() const { return warnings; }
 
     static QStringList Arguments(const QString& address, const std::optional<QString>& proxy);
 
@@ -42,6 +44,7 @@ private:
     YtDlpExecutable executable;
     std::optional<QString> proxy;
     int timeoutMilliseconds = TimeoutMilliseconds;
+    QStringList warnings;
 };
 
 } // namespace Quintrel::VideoDownload::Core

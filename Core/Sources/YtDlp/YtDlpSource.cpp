@@ -42,7 +42,8 @@ std::shared_ptr<const ISourceVideo> YtDlpSource::LookUp(
     const QString proxy = YtDlpProxy::For(QUrl(address, QUrl::StrictMode));
     YtDlpLookup lookup(executable, proxy);
     lookup.SetTimeout(lookupMilliseconds);
-    return std::make_shared<YtDlpSourceVideo>(lookup.Run(address, cancellation), address, executable, proxy);
+    YtDlpVideo video = lookup.Run(address, cancellation);
+    return std::make_shared<YtDlpSourceVideo>(std::move(video), address, executable, proxy, lookup.Warnings());
 }
 
 } // namespace Quintrel::VideoDownload::Core

@@ -10,11 +10,12 @@
 namespace Quintrel::VideoDownload::Core {
 
 YtDlpSourceVideo::YtDlpSourceVideo(YtDlpVideo lookedUp, QString address, YtDlpExecutable ytDlp,
-                                   std::optional<QString> proxyAddress)
+                                   std::optional<QString> proxyAddress, QStringList lookupWarnings)
     : video(std::move(lookedUp))
     , pageAddress(std::move(address))
     , executable(std::move(ytDlp))
     , proxy(std::move(proxyAddress))
+    , warnings(std::move(lookupWarnings))
 {
 }
 
@@ -26,6 +27,14 @@ QString YtDlpSourceVideo::Title() const
 QString YtDlpSourceVideo::PageAddress() const
 {
     return pageAddress;
+}
+
+QStringList YtDlpSourceVideo::Notes() const
+{
+    QStringList notes;
+    for (const QString& warning : warnings)
+        notes << QStringLiteral("yt-dlp: ") + warning;
+    return notes;
 }
 
 StreamOffers YtDlpSourceVideo::Offers(bool audio) const

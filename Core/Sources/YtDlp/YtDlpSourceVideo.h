@@ -14,11 +14,14 @@ namespace Quintrel::VideoDownload::Core {
 // A video yt-dlp looked up; its download runs yt-dlp again on the saved answer.
 class YtDlpSourceVideo : public ISourceVideo {
 public:
-    // proxy: yt-dlp's --proxy, as the lookup used it.
-    YtDlpSourceVideo(YtDlpVideo video, QString address, YtDlpExecutable ytDlp, std::optional<QString> proxy);
+    // proxy: yt-dlp's --proxy, as the lookup used it; warnings: what the lookup warned of.
+    YtDlpSourceVideo(YtDlpVideo video, QString address, YtDlpExecutable ytDlp, std::optional<QString> proxy,
+                     QStringList warnings);
 
     QString Title() const override;
     QString PageAddress() const override;
+    // yt-dlp's warnings that change what it offers, each marked as yt-dlp's.
+    QStringList Notes() const override;
     // Merged formats are offered only when ffmpeg is there to merge them.
     StreamOffers Offers(bool audio) const override;
     std::unique_ptr<TransferClient> StartTransfer(const StreamOffer& offer, const QString& fileName,
@@ -29,6 +32,7 @@ private:
     QString pageAddress;
     YtDlpExecutable executable;
     std::optional<QString> proxy;
+    QStringList warnings;
 };
 
 } // namespace Quintrel::VideoDownload::Core
