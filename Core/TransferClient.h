@@ -28,6 +28,8 @@ public:
 
 signals:
     void DownloadProgressChanged(const Quintrel::VideoDownload::Core::DownloadProgressChangedEventArgs& e);
+    // A word for the user on what the transfer waits for before its bytes come.
+    void StatusReported(const QString& text);
     void DownloadFileCompleted(const Quintrel::VideoDownload::Core::AsyncCompletedEventArgs& e);
 };
 

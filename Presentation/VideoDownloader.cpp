@@ -230,6 +230,10 @@ void VideoDownloader::Follow(Core::DownloadRun* started)
     const std::shared_ptr<VideoDownloader> self = shared_from_this();
     connect(started, &Core::DownloadRun::ProgressChanged, this,
             [self](const DownloadProgressChangedEventArgs& e) { self->OnTransferProgress(e); });
+    connect(started, &Core::DownloadRun::StatusReported, this, [self](const QString& text) {
+        if (const std::shared_ptr<DownloadTask> task = self->downloadTask.lock())
+            task->ReportDetail(text);
+    });
     connect(started, &Core::DownloadRun::StepChanged, this,
             [self](Core::DownloadRun::Step step) { self->OnStepChanged(step); });
     connect(started, &Core::DownloadRun::Ended, this, [self, started](const Core::DownloadResult& result) {

@@ -349,6 +349,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>yt-dlp ended with exit status %1: %2</source>
         <translation>yt-dlp endete mit dem Exit-Status %1: %2</translation>
     </message>
+    <message>
+        <source>The video service makes this download wait %1 s.</source>
+        <translation>Der Videodienst lässt diesen Download %1 s warten.</translation>
+    </message>
 </context>
 <context>
     <name>Quintrel::VideoDownload::Presentation::DownloadPanel</name>

@@ -31,6 +31,7 @@ DownloadRun::DownloadRun(std::unique_ptr<TransferClient> started, std::unique_pt
 {
     client->setParent(this);
     connect(client, &TransferClient::DownloadProgressChanged, this, &DownloadRun::ProgressChanged);
+    connect(client, &TransferClient::StatusReported, this, &DownloadRun::StatusReported);
     connect(client, &TransferClient::DownloadFileCompleted, this, &DownloadRun::OnTransferCompleted);
     connect(&extraction, &QFutureWatcher<AudioExtraction::Outcome>::finished, this, &DownloadRun::OnExtractionFinished);
 }

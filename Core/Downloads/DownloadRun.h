@@ -47,6 +47,8 @@ public:
 
 signals:
     void ProgressChanged(const Quintrel::VideoDownload::Core::DownloadProgressChangedEventArgs& e);
+    // What the transfer waits for, in words for the user.
+    void StatusReported(const QString& text);
     void StepChanged(Quintrel::VideoDownload::Core::DownloadRun::Step step);
     void Ended(const Quintrel::VideoDownload::Core::DownloadResult& result);
 

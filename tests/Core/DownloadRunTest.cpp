@@ -224,6 +224,25 @@ INSTANTIATE_TEST_SUITE_P(
                              Act::CancelWhenAudioIsTakenOut, Outcome::Cancelled, "", false}),
     [](const ::testing::TestParamInfo<RunRow>& paramInfo) { return std::string(paramInfo.param.name); });
 
+// What the transfer waits for reaches whoever follows the run, before the run ends.
+TEST(DownloadRunStatus, GoesOnToWhoeverFollowsTheRun)
+{
+    TemporaryFolder folder;
+    auto claim = std::make_unique<FileClaim>(QString::fromStdString(folder.File("clip")), AfterTransfer::Nothing);
+    auto client = std::make_unique<FakeTransferClient>(claim->Download(), "four or more bytes", std::nullopt);
+    FakeTransferClient* fake = client.get();
+    DownloadRun run(std::move(client), std::move(claim), AfterTransfer::Nothing);
+    QStringList told;
+    bool ended = false;
+    QObject::connect(&run, &DownloadRun::StatusReported, [&](const QString& text) { told << text; });
+    QObject::connect(&run, &DownloadRun::Ended, [&](const DownloadResult&) { ended = true; });
+
+    emit fake->StatusReported(QStringLiteral("waiting"));
+    fake->Finish();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, EndTimeoutMilliseconds));
+    EXPECT_EQ(told, QStringList{QStringLiteral("waiting")});
+}
+
 // The claim names a failure's files as the user knows them: the temporary download by the file it
 // is for, never by its own name.
 TEST(FileClaimMessages, NameTheDownloadByTheChosenFile)

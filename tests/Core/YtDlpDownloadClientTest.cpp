@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -61,6 +62,27 @@ protected:
                                                                                         std::nullopt);
     TransferRecorder recorder{*client};
 };
+
+// Formats the service lets out only later make yt-dlp wait without a word: the client says why.
+TEST_F(YtDlpDownload, TheServicesWaitIsToldBeforeTheBytesCome)
+{
+    const qint64 later = QDateTime::currentSecsSinceEpoch() + 30;
+    const YtDlpVideo video = YtDlpVideo::FromJson(QByteArrayLiteral(R"({"id": "progress", "title": "Fake", "formats": [
+        {"format_id": "18", "url": "https://v.example/18", "ext": "mp4", "vcodec": "avc1", "acodec": "mp4a.40.2",
+         "available_at": )") + QByteArray::number(later)
+                                                  + "}]}");
+    QStringList told;
+    QObject::connect(client.get(), &TransferClient::StatusReported, [&told](const QString& text) { told << text; });
+    client->DownloadFileAsync(video, Progressive, Target());
+    EXPECT_TRUE(told.isEmpty()) << "told inside the call";
+    ASSERT_TRUE(recorder.WaitForCompletion());
+
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("The video service makes this download wait ")))
+        << told[0].toStdString();
+    const int seconds = told[0].section(u' ', -2, -2).toInt();
+    EXPECT_TRUE(seconds >= 28 && seconds <= 30) << told[0].toStdString();
+}
 
 TEST_F(YtDlpDownload, TheFileArrivesWithProgressThenOneCompletion)
 {

@@ -9,11 +9,13 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -135,6 +137,7 @@ void YtDlpDownloadClient::DownloadFileAsync(const YtDlpVideo& video, const Strea
         transfer.reset();
         throw;
     }
+    ReportTheServicesWait(video, offer);
 }
 
 void YtDlpDownloadClient::StartProcess(const YtDlpVideo& video, const StreamOffer& offer)
@@ -152,6 +155,24 @@ void YtDlpDownloadClient::StartProcess(const YtDlpVideo& video, const StreamOffe
     } catch (const YtDlpException& error) {
         throw TransferException(QString::fromUtf8(error.what()));
     }
+}
+
+// yt-dlp sleeps, silently under --print, until the service lets the formats be downloaded (the
+// length of an advertisement): the user hears why nothing moves.
+void YtDlpDownloadClient::ReportTheServicesWait(const YtDlpVideo& video, const StreamOffer& offer)
+{
+    qint64 until = 0;
+    for (const QString& id : offer.Id.split(u'+')) {
+        if (const YtDlpFormat* format = video.Format(id); format && format->AvailableAt)
+            until = std::max(until, *format->AvailableAt);
+    }
+    const qint64 seconds = until - QDateTime::currentSecsSinceEpoch();
+    if (seconds <= 0)
+        return;
+    const QString text = tr("The video service makes this download wait %1 s.").arg(seconds);
+    // From the event loop, as every signal of a client.
+    QMetaObject::invokeMethod(
+        this, [this, text] { emit StatusReported(text); }, Qt::QueuedConnection);
 }
 
 void YtDlpDownloadClient::CancelAsync()

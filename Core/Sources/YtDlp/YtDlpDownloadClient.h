@@ -49,6 +49,7 @@ private:
     struct Transfer;
 
     void StartProcess(const YtDlpVideo& video, const StreamOffer& offer);
+    void ReportTheServicesWait(const YtDlpVideo& video, const StreamOffer& offer);
     void OnOutput();
     void OnFinished();
     std::optional<TransferException> Outcome();

@@ -66,6 +66,9 @@ YtDlpFormat YtDlpFormat::FromJson(const QJsonObject& format)
     result.HasDrm = ProtectedByDrm(format.value(QLatin1String("has_drm")));
     result.DynamicRange = format.value(QLatin1String("dynamic_range")).toString();
     result.Language = format.value(QLatin1String("language")).toString();
+    const QJsonValue availableAt = format.value(QLatin1String("available_at"));
+    if (availableAt.isDouble())
+        result.AvailableAt = availableAt.toInteger();
     const QJsonValue preference = format.value(QLatin1String("language_preference"));
     if (preference.isDouble())
         result.LanguagePreference = preference.toInt();

@@ -52,6 +52,8 @@ struct YtDlpFormat {
     // of it: 10 the original, 5 the default, -1 another, -10 a descriptive track.
     QString Language;
     std::optional<int> LanguagePreference;
+    // When the service lets this format be downloaded (seconds since 1970); yt-dlp waits until then.
+    std::optional<qint64> AvailableAt;
 
 private:
     static Track TrackOf(const std::optional<QString>& codec);
