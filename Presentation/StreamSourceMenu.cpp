@@ -4,12 +4,18 @@
 
 #include "Properties/Settings.h"
 
+#include "Core/Sources/YtDlp/YtDlpLookup.h"
+
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Quintrel::VideoDownload::Presentation {
 
@@ -36,7 +42,35 @@ StreamSourceMenu::StreamSourceMenu(QWidget* parent)
     installationLabel->setWordWrap(true);
     installationLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(installationLabel);
+    AddCookiesChoice();
     Refresh();
+}
+
+// For what the video service shows only to a visitor it knows: a bot check, an age check.
+void StreamSourceMenu::AddCookiesChoice()
+{
+    auto* row = new QHBoxLayout();
+    auto* label = new QLabel(tr("Coo&kies from:"), this);
+    cookiesBox = new QComboBox(this);
+    cookiesBox->setObjectName(QStringLiteral("cookiesFromBrowserBox"));
+    cookiesBox->setAccessibleName(tr("Cookies from a browser, for yt-dlp"));
+    cookiesBox->setToolTip(tr("yt-dlp takes the video service's cookies from this browser, for videos it shows "
+                              "only to a visitor it knows. They go nowhere else."));
+    label->setBuddy(cookiesBox);
+    cookiesBox->addItem(tr("no browser"), QString());
+    for (const QString& browser : Core::YtDlpLookup::Browsers()) {
+        QString name = browser;
+        name[0] = name[0].toUpper();
+        cookiesBox->addItem(name, browser);
+    }
+    row->addWidget(label);
+    row->addWidget(cookiesBox, 1);
+    qobject_cast<QVBoxLayout*>(layout())->addLayout(row);
+    connect(cookiesBox, &QComboBox::activated, this, [this](int index) {
+        const QString browser = cookiesBox->itemData(index).toString();
+        Properties::Settings::Default().SetCookiesFromBrowser(browser.isEmpty() ? std::nullopt
+                                                                                : std::optional<QString>(browser));
+    });
 }
 
 void StreamSourceMenu::Refresh()
@@ -46,6 +80,8 @@ void StreamSourceMenu::Refresh()
         const QSignalBlocker quiet(button);
         button->setChecked(kind == chosen);
     }
+    cookiesBox->setCurrentIndex(
+        std::max(0, cookiesBox->findData(Properties::Settings::Default().CookiesFromBrowser())));
     // The watcher follows only the look-up of the path now set, and goes with this menu.
     const QFuture<YtDlpInstallation::Result> lookup = YtDlpInstallation::Lookup();
     lookupWatcher->setFuture(lookup);

@@ -10,13 +10,15 @@
 
 #include <map>
 
+class QComboBox;
 class QLabel;
 class QRadioButton;
 
 namespace Quintrel::VideoDownload::Presentation {
 
 // The application menu's entries: where downloads come from (the StreamSource setting, stored as
-// soon as the user picks one) and which yt-dlp was found, if any.
+// soon as the user picks one), which yt-dlp was found, if any, and the browser whose cookies yt-dlp
+// takes (CookiesFromBrowser).
 class StreamSourceMenu : public QWidget {
     Q_OBJECT
 public:
@@ -32,9 +34,11 @@ private:
     QRadioButton* AddChoice(StreamSource::Kind kind, const QString& text, const char* name);
     void ShowInstallation(const YtDlpInstallation::Result& found);
     void OnToggled(StreamSource::Kind kind, bool checked);
+    void AddCookiesChoice();
 
     std::map<StreamSource::Kind, QRadioButton*> choices;
     QLabel* installationLabel;
+    QComboBox* cookiesBox = nullptr;
     QFutureWatcher<YtDlpInstallation::Result>* lookupWatcher;
 };
 

@@ -5,6 +5,7 @@
 #include "DownloadPanel.h"
 #include "DownloadProgressWindow.h"
 #include "DownloadTask.h"
+#include "Properties/Settings.h"
 #include "ProposedFileName.h"
 #include "SaveFolder.h"
 #include "StreamSource.h"
@@ -95,7 +96,7 @@ bool VideoDownloader::Attempt(const std::function<void()>& step) const
 std::shared_ptr<const Core::IStreamSource> VideoDownloader::ChosenSource() const
 {
     const Core::SourceTools tools{[this] { return FoundYtDlp(); }, &YtDlpInstallation::NotFoundMessage,
-                                  YtDlpLookupMilliseconds};
+                                  YtDlpLookupMilliseconds, Properties::Settings::Default().CookiesFromBrowser()};
     return Core::SourceRegistry::For(StreamSource::Chosen(), tools);
 }
 

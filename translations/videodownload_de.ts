@@ -538,6 +538,22 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
         <source>yt-dlp %1: %2</source>
         <translation>yt-dlp %1: %2</translation>
     </message>
+    <message>
+        <source>Coo&amp;kies from:</source>
+        <translation>&amp;Cookies von:</translation>
+    </message>
+    <message>
+        <source>Cookies from a browser, for yt-dlp</source>
+        <translation>Cookies aus einem Browser, für yt-dlp</translation>
+    </message>
+    <message>
+        <source>yt-dlp takes the video service&apos;s cookies from this browser, for videos it shows only to a visitor it knows. They go nowhere else.</source>
+        <translation>yt-dlp nimmt die Cookies des Videodienstes aus diesem Browser, für Videos, die er nur bekannten Besuchern zeigt. Sie gehen nirgendwo anders hin.</translation>
+    </message>
+    <message>
+        <source>no browser</source>
+        <translation>kein Browser</translation>
+    </message>
 </context>
 <context>
     <name>Quintrel::Windows::Forms::Ribbons::RibbonFormBase</name>
@@ -914,6 +930,10 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
     <message>
         <source>yt-dlp ended with exit status %1: %2</source>
         <translation>yt-dlp endete mit dem Exit-Status %1: %2</translation>
+    </message>
+    <message>
+        <source>The video service shows this video only to a visitor it knows: choose your browser under &quot;Cookies from&quot; in the application menu, and yt-dlp takes its cookies.</source>
+        <translation>Der Videodienst zeigt dieses Video nur Besuchern, die er kennt: Wählen Sie Ihren Browser unter „Cookies von“ im Anwendungsmenü, dann nimmt yt-dlp dessen Cookies.</translation>
     </message>
 </context>
 <context>

@@ -45,7 +45,7 @@ std::shared_ptr<const IStreamSource> SourceRegistry::For(Kind kind, const Source
         return std::make_shared<ClassicSource>();
     const std::optional<YtDlpExecutable> ytDlp = tools.FindYtDlp();
     if (ytDlp)
-        return std::make_shared<YtDlpSource>(*ytDlp, tools.YtDlpLookupMilliseconds);
+        return std::make_shared<YtDlpSource>(*ytDlp, tools.YtDlpLookupMilliseconds, tools.CookiesFromBrowser);
     if (kind == Kind::YtDlp)
         throw YtDlpException(tools.YtDlpMissing());
     return std::make_shared<ClassicSource>();

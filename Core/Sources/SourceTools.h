@@ -20,6 +20,8 @@ struct SourceTools {
     // Why the yt-dlp the user chose cannot be used: how to install it and where its path is set.
     std::function<QString()> YtDlpMissing;
     int YtDlpLookupMilliseconds = YtDlpLookup::TimeoutMilliseconds;
+    // The browser whose cookies yt-dlp takes; empty for none.
+    QString CookiesFromBrowser;
 };
 
 } // namespace Quintrel::VideoDownload::Core

@@ -9,6 +9,7 @@ const QString outputFolderKey = QStringLiteral("OutputFolder");
 const QString saveFolderKey = QStringLiteral("SaveFolder");
 const QString ytDlpPathKey = QStringLiteral("YtDlpPath");
 const QString streamSourceKey = QStringLiteral("StreamSource");
+const QString cookiesFromBrowserKey = QStringLiteral("CookiesFromBrowser");
 } // namespace
 
 Settings::Settings()
@@ -17,6 +18,7 @@ Settings::Settings()
     DeclareSetting(saveFolderKey, QString());
     DeclareSetting(ytDlpPathKey, QString());
     DeclareSetting(streamSourceKey, QStringLiteral("automatic"));
+    DeclareSetting(cookiesFromBrowserKey, QString());
 }
 
 Settings& Settings::Default()
@@ -64,6 +66,16 @@ QString Settings::StreamSource() const
 void Settings::SetStreamSource(const std::optional<QString>& value)
 {
     SetValue(streamSourceKey, value ? QVariant(*value) : QVariant());
+}
+
+QString Settings::CookiesFromBrowser() const
+{
+    return ValueAs<QString>(cookiesFromBrowserKey);
+}
+
+void Settings::SetCookiesFromBrowser(const std::optional<QString>& value)
+{
+    SetValue(cookiesFromBrowserKey, value ? QVariant(*value) : QVariant());
 }
 
 } // namespace Quintrel::VideoDownload::Presentation::Properties

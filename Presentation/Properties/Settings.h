@@ -33,6 +33,11 @@ public:
     QString StreamSource() const;
     // None clears the stored choice.
     void SetStreamSource(const std::optional<QString>& value);
+    // The browser whose cookies yt-dlp takes for the video service ("firefox", "chrome"...), for
+    // videos it shows only to a known visitor; empty (the default) for none.
+    QString CookiesFromBrowser() const;
+    // None clears the stored browser.
+    void SetCookiesFromBrowser(const std::optional<QString>& value);
 
 private:
     Settings();

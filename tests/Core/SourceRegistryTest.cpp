@@ -36,7 +36,7 @@ TEST_P(SourceRegistryChoice, GivesTheSourceOfTheKind)
                                     return std::nullopt;
                                 return YtDlpExecutable(QStringLiteral("/usr/bin/yt-dlp"), QStringLiteral("2026.08.19"));
                             },
-                            [] { return QStringLiteral("install yt-dlp"); }, 1'000};
+                            [] { return QStringLiteral("install yt-dlp"); }, 1'000, QString()};
 
     if (row.source == Expected::Missing) {
         EXPECT_THROW(

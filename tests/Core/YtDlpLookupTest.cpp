@@ -47,6 +47,22 @@ TEST(YtDlpLookup, ArgumentsKeepTheAddressFromBeingReadAsAnOption)
                        "--extractor-retries", "1", "--proxy", "http://127.0.0.1:3128", "--", "https://v.example/w"}));
 }
 
+// A browser yt-dlp knows goes with the lookup; anything else in the setting is no option of its.
+TEST(YtDlpLookup, CookiesComeFromAKnownBrowserOnly)
+{
+    const QStringList withFirefox = YtDlpLookup::Arguments(QStringLiteral("https://v.example/w"), std::nullopt,
+                                                           QStringLiteral("firefox"));
+    const qsizetype option = withFirefox.indexOf(QStringLiteral("--cookies-from-browser"));
+    ASSERT_GE(option, 0);
+    EXPECT_EQ(withFirefox.value(option + 1), QStringLiteral("firefox"));
+    EXPECT_LT(option, withFirefox.indexOf(QStringLiteral("--")));
+    for (const char* browser : {"--exec=rm", "firefox:../../profile", ""}) {
+        EXPECT_FALSE(YtDlpLookup::Arguments(QStringLiteral("https://v.example/w"), std::nullopt, QLatin1String(browser))
+                         .contains(QStringLiteral("--cookies-from-browser")))
+            << browser;
+    }
+}
+
 TEST(YtDlpLookup, AJsonObjectWithExitStatusZeroIsTheVideo)
 {
     FakeYtDlp fake;

@@ -203,6 +203,26 @@ TEST_F(DownloadJobYtDlp, TheDialogStartsOnTheSdrPictureAndTheOriginalTrack)
     EXPECT_TRUE(answers.Messages().empty());
 }
 
+// The browser chosen in the menu lends yt-dlp its cookies for a video the service shows only to a
+// visitor it knows; without one, the message names that choice.
+TEST_F(DownloadJobYtDlp, TheBrowsersCookiesPassTheServicesCheckOfWhoAsks)
+{
+    Settings::Default().SetCookiesFromBrowser(std::nullopt);
+    const DownloadRun refused = StartAddress(FakeLookup("needs-cookies"), false);
+    EXPECT_FALSE(refused.started);
+    ASSERT_EQ(answers.Messages().size(), 1u);
+    EXPECT_TRUE(answers.Messages().front().text.contains(QStringLiteral("\"Cookies from\"")))
+        << answers.Messages().front().text.toStdString();
+
+    Settings::Default().SetCookiesFromBrowser(QStringLiteral("firefox"));
+    answers.CancelSave();
+    const DownloadRun passed = StartAddress(FakeLookup("needs-cookies"), false);
+    Settings::Default().SetCookiesFromBrowser(std::nullopt);
+    EXPECT_FALSE(passed.started);
+    EXPECT_EQ(answers.SaveDialogs().size(), 1u) << "no offers with the cookies";
+    EXPECT_EQ(answers.Messages().size(), 1u);
+}
+
 // What yt-dlp warned of that changes what it offers stands under the offers; the rest does not.
 TEST_F(DownloadJobYtDlp, YtDlpsWarningsThatMatterStandWithTheOffers)
 {

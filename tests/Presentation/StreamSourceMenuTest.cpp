@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRadioButton>
+#include <QComboBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -117,6 +118,33 @@ TEST_F(StreamSourceMenuTest, PickingAChoiceStoresItAtOnce)
         EXPECT_TRUE(Choice(name)->isChecked()) << name;
         EXPECT_EQ(StoredStreamSource(), QLatin1String(stored)) << name;
     }
+}
+
+// The browser whose cookies yt-dlp takes is chosen in the menu, stored at once, and shown again.
+TEST_F(StreamSourceMenuTest, TheBrowserForCookiesIsChosenAndKept)
+{
+    Settings::Default().SetCookiesFromBrowser(std::nullopt);
+    OpenMenu();
+    auto* box = DropDown()->findChild<QComboBox*>(QStringLiteral("cookiesFromBrowserBox"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->accessibleName().isEmpty());
+    EXPECT_EQ(box->currentIndex(), 0) << "no browser unless chosen";
+
+    box->setFocus();
+    const int firefox = box->findData(QStringLiteral("firefox"));
+    ASSERT_GT(firefox, 0);
+    for (int step = 0; step < firefox; ++step)
+        QTest::keyClick(box, Qt::Key_Down);
+    EXPECT_EQ(QSettings(Settings::Default().FileName(), QSettings::IniFormat)
+                  .value(QStringLiteral("CookiesFromBrowser"))
+                  .toString(),
+              QStringLiteral("firefox"));
+
+    DropDown()->close();
+    OpenMenu();
+    EXPECT_EQ(box->currentData().toString(), QStringLiteral("firefox"));
+    QTest::keyClick(box, Qt::Key_Home);
+    EXPECT_TRUE(Settings::Default().CookiesFromBrowser().isEmpty());
 }
 
 TEST_F(StreamSourceMenuTest, ShowsTheStoredChoiceEachTimeItOpens)

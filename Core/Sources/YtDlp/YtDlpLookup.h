@@ -33,17 +33,25 @@ public:
     YtDlpVideo Run(const QString& address, const Framework::Threading::CancellationToken& cancellation =
                                                Framework::Threading::CancellationToken::None());
     void SetTimeout(int milliseconds) { timeoutMilliseconds = milliseconds; }
+    // The browser whose cookies yt-dlp takes (one of Browsers), none for no cookies.
+    void SetCookiesFromBrowser(std::optional<QString> browser) { cookiesFromBrowser = std::move(browser); }
+    // The browsers yt-dlp takes cookies from, as its --cookies-from-browser names them.
+    static const QStringList& Browsers();
     // What the last run warned of that changes what the user gets (YtDlpErrorLines::Warnings).
     const QStringList& Warnings() const { return warnings; }
 
-    static QStringList Arguments(const QString& address, const std::optional<QString>& proxy);
+    // A browser that is not one of Browsers is left out: the setting is no place for options.
+    static QStringList Arguments(const QString& address, const std::optional<QString>& proxy,
+                                 const std::optional<QString>& cookiesFromBrowser = std::nullopt);
 
 private:
+    static QString ErrorText(const QString& error);
     QString Failure(const QString& message) const;
 
     YtDlpExecutable executable;
     std::optional<QString> proxy;
     int timeoutMilliseconds = TimeoutMilliseconds;
+    std::optional<QString> cookiesFromBrowser;
     QStringList warnings;
 };
 

@@ -15,9 +15,10 @@
 
 namespace Quintrel::VideoDownload::Core {
 
-YtDlpSource::YtDlpSource(YtDlpExecutable ytDlp, int lookupTimeoutMilliseconds)
+YtDlpSource::YtDlpSource(YtDlpExecutable ytDlp, int lookupTimeoutMilliseconds, QString browser)
     : executable(std::move(ytDlp))
     , lookupMilliseconds(lookupTimeoutMilliseconds)
+    , cookiesFromBrowser(std::move(browser))
 {
 }
 
@@ -42,6 +43,8 @@ std::shared_ptr<const ISourceVideo> YtDlpSource::LookUp(
     const QString proxy = YtDlpProxy::For(QUrl(address, QUrl::StrictMode));
     YtDlpLookup lookup(executable, proxy);
     lookup.SetTimeout(lookupMilliseconds);
+    if (!cookiesFromBrowser.isEmpty())
+        lookup.SetCookiesFromBrowser(cookiesFromBrowser);
     YtDlpVideo video = lookup.Run(address, cancellation);
     return std::make_shared<YtDlpSourceVideo>(std::move(video), address, executable, proxy, lookup.Warnings());
 }

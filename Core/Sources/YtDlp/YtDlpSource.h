@@ -12,7 +12,8 @@ namespace Quintrel::VideoDownload::Core {
 // answer, through the proxy the program's own requests take.
 class YtDlpSource : public IStreamSource {
 public:
-    YtDlpSource(YtDlpExecutable ytDlp, int lookupMilliseconds);
+    // cookiesFromBrowser: the browser whose cookies yt-dlp takes, empty for none.
+    YtDlpSource(YtDlpExecutable ytDlp, int lookupMilliseconds, QString cookiesFromBrowser = QString());
 
     // yt-dlp's extractors decide what an address is: any http or https address is taken as given.
     QString Accept(const QString& address) const override;
@@ -24,6 +25,7 @@ public:
 private:
     YtDlpExecutable executable;
     int lookupMilliseconds;
+    QString cookiesFromBrowser;
 };
 
 } // namespace Quintrel::VideoDownload::Core
