@@ -146,6 +146,20 @@ TEST_P(RealYtDlp, ADirectM4aFileIsAudioSavedAsItComes)
     EXPECT_EQ(StreamCodecs(Target("audio.m4a")), "aac");
 }
 
+// The warnings that change what the user gets come with the lookup, the others do not: 2026.08.19,
+// being older than 90 days, warns of its age; 2023.03.04 did not warn of that yet.
+TEST_P(RealYtDlp, TheLookupKeepsTheWarningsThatMatter)
+{
+    YtDlpLookup lookup(*ytDlp, NoProxy);
+    lookup.Run(Address("mp3-cbr.flv"));
+
+    const bool current = std::string(GetParam().name) == "Current";
+    EXPECT_EQ(lookup.Warnings().filter(QStringLiteral("older than 90 days")).size(), current ? 1 : 0)
+        << lookup.Warnings().join(u"\n").toStdString();
+    EXPECT_TRUE(lookup.Warnings().filter(QStringLiteral("generic")).isEmpty())
+        << lookup.Warnings().join(u"\n").toStdString();
+}
+
 TEST_P(RealYtDlp, AnAddressThatFailsGivesYtDlpsError)
 {
     try {
