@@ -54,6 +54,8 @@ QString ProgressDetail::Format(qint64 bytesReceived, qint64 totalBytes, double b
 QString ProgressDetail::Size(double bytes)
 {
     const QLocale locale;
+    if (qRound64(bytes) == 1)
+        return tr("1 byte");
     if (bytes < Kilo)
         return tr("%1 bytes").arg(locale.toString(qRound64(bytes)));
     if (bytes < Kilo * Kilo)

@@ -30,7 +30,14 @@ QString ProposedFileName::For(const QString& title, const QString& pageAddress, 
         name = IsSpecial(videoId) ? fallback : videoId;
     }
     const QString suffix = extension.isEmpty() ? QString() : QLatin1Char('.') + extension;
-    return CutToFit(name, Platform::SaveFileDialog::LongestName - NameBytes(suffix)) + suffix;
+    const qsizetype room = Platform::SaveFileDialog::LongestName - NameBytes(suffix);
+    QString cut = CutToFit(name, room);
+    // A first character longer than a whole name leaves nothing, and ".mp4" alone is a hidden file.
+    if (cut.isEmpty()) {
+        const QString videoId = VideoIdOf(pageAddress);
+        cut = CutToFit(IsSpecial(videoId) ? fallback : videoId, room);
+    }
+    return cut + suffix;
 }
 
 // A leading dot hides the file, and Qt's dialog reads a leading '~' as a home folder.

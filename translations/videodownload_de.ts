@@ -284,6 +284,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
     </message>
+    <message>
+        <source>1 byte</source>
+        <translation>1 Byte</translation>
+    </message>
 </context>
 <context>
     <name>ProxyFailure</name>

@@ -36,6 +36,7 @@ TEST_F(ProgressDetailTest, FormatNamesWhatArrivedOfWhatTheSpeedAndTheTimeLeftAll
         {"no length", 999, -1, 2'000, QStringLiteral("999 bytes, 2.0 kB/s")},
         {"no speed yet", 8'200, 119'100, 0, QStringLiteral("8.2 kB of 119.1 kB")},
         {"nothing known", 3'000'000'000, 0, 0, QStringLiteral("3.00 GB")},
+        {"one byte a second", 1, 1'000, 1, QStringLiteral("1 byte of 1.0 kB, 1 byte/s, 16 min 39 s left")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

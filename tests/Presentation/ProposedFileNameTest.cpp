@@ -82,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"CutKeepsSurrogatePairsWhole", faces, page, QStringLiteral("flv"),
                  faces.left(2 * 62) + QStringLiteral(".flv")},
         NameCase{"NoBlankBeforeTheExtension", QString(250, u'a') + QStringLiteral(" bcd"), page, QStringLiteral("flv"),
-                 QString(250, u'a') + QStringLiteral(".flv")}),
+                 QString(250, u'a') + QStringLiteral(".flv")},
+        // One letter under 300 accents is one character of 601 bytes: no name would be left but
+        // the hidden ".flv".
+        NameCase{"FirstCharacterLongerThanAName", QStringLiteral("a") + QString(300, QChar(0x0301)), page,
+                 QStringLiteral("flv"), QStringLiteral("dQw4w9WgXcQ.flv")}),
     [](const ::testing::TestParamInfo<NameCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
 } // namespace
