@@ -173,9 +173,8 @@ TEST_P(RealYtDlp, AnAddressThatFailsGivesYtDlpsError)
     }
 }
 
-// yt-dlp's answer for a video whose picture and sound are separate formats on this server, in
-// the shape of a lookup that Debian's yt-dlp recorded.
-YtDlpVideo SeparatePictureAndSound(const QString& picture, const QString& sound)
+// yt-dlp's answer with these formats, in the shape of a lookup that Debian's yt-dlp recorded.
+YtDlpVideo RecordedAnswerWith(const QJsonArray& formats)
 {
     QFile recorded(QStringLiteral(TEST_DATA_DIR "/ytdlp/generic-mp4.json"));
     EXPECT_TRUE(recorded.open(QIODevice::ReadOnly));
@@ -183,43 +182,42 @@ YtDlpVideo SeparatePictureAndSound(const QString& picture, const QString& sound)
     for (const char* key : {"requested_downloads", "format_id", "url", "ext", "protocol", "vcodec", "format",
                             "video_ext", "audio_ext", "direct"})
         answer.remove(QLatin1String(key));
-    using L1 = QLatin1String;
-    answer[QStringLiteral("formats")] = QJsonArray{QJsonObject{{L1("format_id"), L1("140")},
-                                                               {L1("url"), sound},
-                                                               {L1("ext"), L1("m4a")},
-                                                               {L1("protocol"), L1("http")},
-                                                               {L1("vcodec"), L1("none")},
-                                                               {L1("acodec"), L1("mp4a.40.2")},
-                                                               {L1("abr"), 64}},
-                                                   QJsonObject{{L1("format_id"), L1("134")},
-                                                               {L1("url"), picture},
-                                                               {L1("ext"), L1("mp4")},
-                                                               {L1("protocol"), L1("http")},
-                                                               {L1("vcodec"), L1("avc1.42c00d")},
-                                                               {L1("acodec"), L1("none")},
-                                                               {L1("height"), 144},
-                                                               {L1("width"), 176}}};
+    answer[QStringLiteral("formats")] = formats;
     return YtDlpVideo::FromJson(QJsonDocument(answer).toJson());
+}
+
+// A video whose picture and sound are separate formats on this server.
+YtDlpVideo SeparatePictureAndSound(const QString& picture, const QString& sound)
+{
+    using L1 = QLatin1String;
+    return RecordedAnswerWith(QJsonArray{QJsonObject{{L1("format_id"), L1("140")},
+                                                     {L1("url"), sound},
+                                                     {L1("ext"), L1("m4a")},
+                                                     {L1("protocol"), L1("http")},
+                                                     {L1("vcodec"), L1("none")},
+                                                     {L1("acodec"), L1("mp4a.40.2")},
+                                                     {L1("abr"), 64}},
+                                         QJsonObject{{L1("format_id"), L1("134")},
+                                                     {L1("url"), picture},
+                                                     {L1("ext"), L1("mp4")},
+                                                     {L1("protocol"), L1("http")},
+                                                     {L1("vcodec"), L1("avc1.42c00d")},
+                                                     {L1("acodec"), L1("none")},
+                                                     {L1("height"), 144},
+                                                     {L1("width"), 176}}});
 }
 
 // An audio-only format whose id is also an extension ("webm", as yt-dlp names a direct file's
 // format): "-f webm" would mean "the best WebM with picture and sound", which is not there.
 TEST_P(RealYtDlp, AnAudioFormatWhoseIdIsAnExtensionIsDownloaded)
 {
-    QFile recorded(QStringLiteral(TEST_DATA_DIR "/ytdlp/generic-mp4.json"));
-    ASSERT_TRUE(recorded.open(QIODevice::ReadOnly));
-    QJsonObject answer = QJsonDocument::fromJson(recorded.readAll()).object();
-    for (const char* key : {"requested_downloads", "format_id", "url", "ext", "protocol", "vcodec", "format",
-                            "video_ext", "audio_ext", "direct"})
-        answer.remove(QLatin1String(key));
     using L1 = QLatin1String;
-    answer[QStringLiteral("formats")] = QJsonArray{QJsonObject{{L1("format_id"), L1("webm")},
-                                                               {L1("url"), Address("audio.webm")},
-                                                               {L1("ext"), L1("webm")},
-                                                               {L1("protocol"), L1("http")},
-                                                               {L1("vcodec"), L1("none")},
-                                                               {L1("acodec"), L1("opus")}}};
-    const YtDlpVideo video = YtDlpVideo::FromJson(QJsonDocument(answer).toJson());
+    const YtDlpVideo video = RecordedAnswerWith(QJsonArray{QJsonObject{{L1("format_id"), L1("webm")},
+                                                                       {L1("url"), Address("audio.webm")},
+                                                                       {L1("ext"), L1("webm")},
+                                                                       {L1("protocol"), L1("http")},
+                                                                       {L1("vcodec"), L1("none")},
+                                                                       {L1("acodec"), L1("opus")}}});
     const YtDlpChoice choice(video, true, false);
     ASSERT_EQ(choice.Offers().size(), 1u);
     ASSERT_EQ(choice.Offers()[0].Id, QStringLiteral("webm"));
