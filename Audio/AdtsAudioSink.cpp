@@ -19,7 +19,7 @@ AdtsAudioSink::AdtsAudioSink(std::string path)
 {
 }
 
-void AdtsAudioSink::WriteChunk(std::vector<std::uint8_t> chunk, std::uint32_t)
+void AdtsAudioSink::WriteChunk(const std::vector<std::uint8_t>& chunk, std::uint32_t)
 {
     if (chunk.empty()) {
         return;

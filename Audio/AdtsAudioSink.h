@@ -15,7 +15,7 @@ public:
     // Creates (or empties) the output file.
     explicit AdtsAudioSink(std::string path);
 
-    void WriteChunk(std::vector<std::uint8_t> chunk, std::uint32_t timestamp) override;
+    void WriteChunk(const std::vector<std::uint8_t>& chunk, std::uint32_t timestamp) override;
     void Finish() override;
     std::optional<std::string> Path() const override;
 

@@ -181,13 +181,6 @@ FlvAudioExtractor::TagHeader FlvAudioExtractor::NextTagHeader()
     return header;
 }
 
-std::vector<std::uint8_t> FlvAudioExtractor::NextBytes(std::size_t count)
-{
-    std::vector<std::uint8_t> bytes(count);
-    ReadInto(bytes.data(), count);
-    return bytes;
-}
-
 void FlvAudioExtractor::SkipBytes(std::size_t count)
 {
     input->Skip(count);
@@ -220,12 +213,14 @@ bool FlvAudioExtractor::ProcessNextTag()
         SkipBytes(dataSize - 1);
         return true;
     }
-    std::vector<std::uint8_t> chunk = NextBytes(dataSize - 1);
+    // One array for every tag: it grows to the largest and is filled again in place.
+    chunk.resize(dataSize - 1);
+    ReadInto(chunk.data(), chunk.size());
     if (!sink) {
         sink = CreateSink(soundInfo);
         hasAudioOutput = dynamic_cast<NullAudioSink*>(sink.get()) == nullptr;
     }
-    sink->WriteChunk(std::move(chunk), timestamp);
+    sink->WriteChunk(chunk, timestamp);
     return true;
 }
 

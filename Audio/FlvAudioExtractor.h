@@ -65,7 +65,6 @@ private:
 
     std::uint32_t NextUInt32();
     TagHeader NextTagHeader();
-    std::vector<std::uint8_t> NextBytes(std::size_t count);
     void SkipBytes(std::size_t count);
     void ReadInto(std::uint8_t* destination, std::size_t count);
     bool ProcessNextTag();
@@ -84,6 +83,7 @@ private:
     std::int64_t position = 0;
     std::int64_t inputLength = 0;
     std::unique_ptr<IAudioSink> sink;
+    std::vector<std::uint8_t> chunk;
     // The file behind the confirmed output path, while a sink writes it.
     std::unique_ptr<OutputTarget> outputTarget;
     bool hasAudioOutput = false;

@@ -43,9 +43,15 @@ Mp3AudioSink::Mp3AudioSink(std::string path, std::vector<std::string>& collected
 {
 }
 
-void Mp3AudioSink::WriteChunk(std::vector<std::uint8_t> chunk, std::uint32_t)
+void Mp3AudioSink::WriteChunk(const std::vector<std::uint8_t>& chunk, std::uint32_t)
 {
-    pendingChunks.push_back(std::move(chunk));
+    if (!holdOutput) {
+        ScanFrames(chunk);
+        output.Write(chunk);
+        return;
+    }
+    // Held back while the first 64 KiB may still show a change of bit rate: kept as a copy.
+    pendingChunks.push_back(chunk);
     ScanFrames(pendingChunks.back());
     if (holdOutput && audioByteCount >= HoldBackLimit) {
         holdOutput = false;

@@ -16,7 +16,7 @@ public:
     // Creates (or empties) the output file; appends its warnings to `collectedWarnings`.
     Mp3AudioSink(std::string path, std::vector<std::string>& collectedWarnings);
 
-    void WriteChunk(std::vector<std::uint8_t> chunk, std::uint32_t timestamp) override;
+    void WriteChunk(const std::vector<std::uint8_t>& chunk, std::uint32_t timestamp) override;
     void Finish() override;
     std::optional<std::string> Path() const override;
 

@@ -4,7 +4,7 @@
 
 namespace Quintrel::VideoDownload::Audio {
 
-void NullAudioSink::WriteChunk(std::vector<std::uint8_t>, std::uint32_t)
+void NullAudioSink::WriteChunk(const std::vector<std::uint8_t>&, std::uint32_t)
 {
 }
 

@@ -12,9 +12,9 @@ RecordingAudioSink::RecordingAudioSink(std::shared_ptr<Log> sharedLog, std::opti
 {
 }
 
-void RecordingAudioSink::WriteChunk(std::vector<std::uint8_t> chunk, std::uint32_t timestamp)
+void RecordingAudioSink::WriteChunk(const std::vector<std::uint8_t>& chunk, std::uint32_t timestamp)
 {
-    log->chunks.push_back(std::move(chunk));
+    log->chunks.push_back(chunk);
     log->timestamps.push_back(timestamp);
 }
 

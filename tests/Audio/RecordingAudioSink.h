@@ -21,7 +21,7 @@ public:
 
     RecordingAudioSink(std::shared_ptr<Log> sharedLog, std::optional<std::string> filePath);
 
-    void WriteChunk(std::vector<std::uint8_t> chunk, std::uint32_t timestamp) override;
+    void WriteChunk(const std::vector<std::uint8_t>& chunk, std::uint32_t timestamp) override;
     void Finish() override;
     std::optional<std::string> Path() const override;
 
