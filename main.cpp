@@ -6,9 +6,13 @@
 #include "Program/CommandLine.h"
 
 #include "Host/AppFramework/SingleInstance.h"
+#include "Host/Forms/MessageDisplay.h"
 
 #include <QApplication>
 #include <QStandardPaths>
+
+#include <cstdio>
+#include <exception>
 
 using namespace Quintrel::VideoDownload::Presentation;
 using Quintrel::VideoDownload::CommandLine;
@@ -50,7 +54,14 @@ int main(int argc, char* argv[])
                                                         QStandardPaths::GenericConfigLocation));
     const std::optional<QString> address = commandLine.Address();
     const QStringList request = address ? QStringList{*address} : QStringList{};
-    if (instance.HandOver(request))
-        return 0;
+    try {
+        if (instance.HandOver(request))
+            return 0;
+    } catch (const std::exception& error) {
+        // Started from a terminal or from the desktop: both are told.
+        std::fprintf(stderr, "%s\n", error.what());
+        Quintrel::Windows::Forms::MessageDisplay::ShowError(error);
+        return 1;
+    }
     return RunMainWindow(application, instance, request);
 }

@@ -312,6 +312,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>Quintrel::AppFramework::SingleInstance</name>
+    <message>
+        <source>%1 is already running, but it does not answer. Close it, or end it where it hangs, and start %1 again.</source>
+        <translation>%1 läuft bereits, antwortet aber nicht. Schließen Sie es, oder beenden Sie es, wo es hängt, und starten Sie %1 erneut.</translation>
+    </message>
+</context>
+<context>
     <name>Quintrel::VideoDownload::Core::YtDlpDownloadClient</name>
     <message>
         <source>No folder for yt-dlp&apos;s work could be made beside &quot;%1&quot;: %2</source>

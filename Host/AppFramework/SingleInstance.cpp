@@ -2,6 +2,7 @@
 
 #include "SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QtEndian>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <stdexcept>
 
 namespace Quintrel::AppFramework {
 
@@ -117,7 +120,11 @@ bool SingleInstance::SendToInstance(const QStringList& request) const
     socket.flush();
     while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(AnswerTimeoutMilliseconds)) {
     }
-    socket.waitForReadyRead(AnswerTimeoutMilliseconds);
+    if (!socket.waitForReadyRead(AnswerTimeoutMilliseconds))
+        throw std::runtime_error(tr("%1 is already running, but it does not answer. Close it, or end it where it "
+                                    "hangs, and start %1 again.")
+                                     .arg(QCoreApplication::applicationName())
+                                     .toStdString());
     socket.disconnectFromServer();
     return true;
 }

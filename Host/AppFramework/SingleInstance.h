@@ -29,7 +29,9 @@ public:
 
     // True when another instance runs and was handed the request: this start should end.
     // Otherwise this start becomes the instance and listens for later ones (or, when it cannot
-    // lock in the runtime folder, runs on its own) and returns false.
+    // lock in the runtime folder, runs on its own) and returns false. Throws std::runtime_error,
+    // with a sentence for the user, when the instance takes the request but does not answer (its
+    // window hangs): a start of its own would only stand beside it.
     bool HandOver(const QStringList& request);
 
     // Where the instance listens, and the lock that makes it the one.

@@ -80,6 +80,26 @@ TEST_F(SingleInstanceTest, TheFirstStartRunsALaterOneHandsItsRequestOver)
     }
 }
 
+// An instance whose window hangs takes the request but never answers: the later start says so
+// rather than end without a word.
+TEST_F(SingleInstanceTest, AnInstanceThatDoesNotAnswerIsToldOf)
+{
+    SingleInstance first(name, scope);
+    ASSERT_FALSE(first.HandOver({}));
+    std::string told;
+    // This thread serves nothing meanwhile, as a frozen window would not.
+    std::thread second([&told] {
+        try {
+            SingleInstance(name, scope).HandOver({QStringLiteral("https://youtu.be/ID")});
+            told = "handed over";
+        } catch (const std::runtime_error& error) {
+            told = error.what();
+        }
+    });
+    second.join();
+    EXPECT_NE(told.find("is already running, but it does not answer"), std::string::npos) << told;
+}
+
 TEST_F(SingleInstanceTest, AnInstanceThatEndedLeavesTheNextStartToRun)
 {
     {
