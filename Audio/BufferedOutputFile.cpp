@@ -3,13 +3,13 @@
 #include "BufferedOutputFile.h"
 
 #include "AudioFileError.h"
+#include "EmptiedFile.h"
 #include "SystemErrorText.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Quintrel::VideoDownload::Audio {
@@ -19,32 +19,13 @@ BufferedOutputFile::BufferedOutputFile(std::string filePath)
     , buffer(BufferSize)
 {
     const bool standardOutput = this->path == StandardOutput;
-    descriptor = standardOutput ? ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0)
-                                : ::open(this->path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    descriptor = standardOutput ? ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0) : EmptiedFile::Open(this->path);
     if (descriptor < 0) {
         throw AudioFileError("Could not create the file ", this->path, ": " + SystemErrorText::Describe(errno) + ".");
-    }
-    if (!standardOutput) {
-        EmptyIfItHasContent();
     }
     // Standard output may be a file opened for appending, or one that held data before: its
     // start is not ours to rewrite.
     canOverwrite = !standardOutput && ::lseek(descriptor, 0, SEEK_CUR) >= 0;
-}
-
-// Truncating a file makes ext4 write all of its new content back at the close, as it does for a
-// file replaced that way; a new, empty file need not be truncated at all.
-void BufferedOutputFile::EmptyIfItHasContent()
-{
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size == 0) {
-        return;
-    }
-    if (::ftruncate(descriptor, 0) != 0) {
-        const int errorNumber = errno;
-        Abandon();
-        throw AudioFileError("Could not create the file ", path, ": " + SystemErrorText::Describe(errorNumber) + ".");
-    }
 }
 
 BufferedOutputFile::~BufferedOutputFile()

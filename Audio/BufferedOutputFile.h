@@ -46,7 +46,6 @@ public:
     void Abandon();
 
 private:
-    void EmptyIfItHasContent();
     void Flush();
     void WriteToDescriptor(const std::uint8_t* data, std::size_t count);
     void WriteAtOffset(const std::uint8_t* data, std::size_t count, std::uint64_t offset);

@@ -6,6 +6,8 @@
 #include "ProxyFailure.h"
 #include "RefusedRedirect.h"
 
+#include "Audio/EmptiedFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
@@ -14,9 +16,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace Quintrel::VideoDownload::Core {
 
@@ -36,19 +35,11 @@ QString ByteCount(qint64 bytes)
 FileTransfer::FileTransfer(const QString& targetFileName)
     : fileName(targetFileName)
 {
-    const int descriptor = ::open(QFile::encodeName(targetFileName).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    // Truncating makes ext4 write the whole new content back at the close (0.29 s for 4 GiB), so
-    // only a file that has content is emptied; the download's new sibling file has none.
-    struct stat status {};
-    if (descriptor < 0
-        || (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0
-            && ::ftruncate(descriptor, 0) != 0)) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        if (descriptor >= 0)
-            ::close(descriptor);
-        throw TransferException(tr("The file \"%1\" cannot be created: %2.").arg(targetFileName, reason),
+    const int descriptor = Audio::EmptiedFile::Open(QFile::encodeName(targetFileName).toStdString());
+    if (descriptor < 0)
+        throw TransferException(tr("The file \"%1\" cannot be created: %2.")
+                                    .arg(targetFileName, QString::fromLocal8Bit(std::strerror(errno))),
                                 targetFileName);
-    }
     writer = std::make_unique<FileWriter>(descriptor);
 }
 
