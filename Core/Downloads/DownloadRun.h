@@ -40,8 +40,6 @@ public:
 
     void Cancel();
     Step CurrentStep() const { return step; }
-    // The client while the transfer runs, else null.
-    TransferClient* Client() const { return client; }
     // The files the download writes, for telling whether another download may write one of them.
     std::vector<QString> FilesWritten() const;
 
