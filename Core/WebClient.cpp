@@ -16,10 +16,8 @@ WebClient::WebClient(QObject* parent)
     : TransferClient(parent)
     , manager(NetworkAccess::OfApplicationThread())
 {
-    if (manager == nullptr) {
-        ownManager = std::make_unique<QNetworkAccessManager>();
-        manager = ownManager.get();
-    }
+    if (manager == nullptr)
+        UseOwnManager();
 }
 
 WebClient::~WebClient()
@@ -84,14 +82,18 @@ void WebClient::UseCookieJar(const std::shared_ptr<QNetworkCookieJar>& jar)
     if (cookieJar == jar)
         return;
     // Every client of the shared manager would send and keep this jar's cookies.
-    if (!ownManager) {
-        ownManager = std::make_unique<QNetworkAccessManager>();
-        manager = ownManager.get();
-    }
+    if (!ownManager)
+        UseOwnManager();
     manager->setCookieJar(jar.get());
     // The manager adopts a jar without a parent; this one belongs to its shared owners.
     jar->setParent(nullptr);
     cookieJar = jar;
+}
+
+void WebClient::UseOwnManager()
+{
+    ownManager = std::make_unique<QNetworkAccessManager>();
+    manager = ownManager.get();
 }
 
 void WebClient::OnReadyRead()

@@ -48,6 +48,7 @@ protected:
     void UseCookieJar(const std::shared_ptr<QNetworkCookieJar>& jar);
 
 private:
+    void UseOwnManager();
     void OnReadyRead();
     void OnFinished();
     void DeliverCompletion();
