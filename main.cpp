@@ -7,14 +7,19 @@
 
 #include "Host/AppFramework/SingleInstance.h"
 #include "Host/Forms/MessageDisplay.h"
+#include "Host/Framework/ConcurrentSetUp.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QStandardPaths>
+
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <exception>
 
 using namespace Quintrel::VideoDownload::Presentation;
+using Quintrel::Framework::ConcurrentSetUp;
 using Quintrel::VideoDownload::CommandLine;
 
 namespace {
@@ -22,6 +27,9 @@ namespace {
 int RunMainWindow(QApplication& application, const Quintrel::AppFramework::SingleInstance& instance,
                   const QStringList& request)
 {
+    // The accessibility bridge connects to the session bus while the first widgets are made; the
+    // connection is made meanwhile, while this thread loads the font database.
+    const ConcurrentSetUp sessionBus([] { QDBusConnection::sessionBus(); });
     VideoDownloadAppContext context;
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     VideoDownloadAppContext::SetDefaultOutputFolder(downloads.isEmpty() ? std::nullopt : std::optional(downloads));
@@ -41,6 +49,9 @@ int main(int argc, char* argv[])
     const CommandLine commandLine(CommandLine::FromArgv(argc, argv));
     if (const std::optional<int> status = commandLine.Answer(stdout, stderr))
         return *status;
+    // Fontconfig's set-up, which the window's first text waits for, runs beside the application
+    // object's.
+    ConcurrentSetUp fonts([] { FcInit(); });
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VideoDownload"));
     QApplication::setApplicationVersion(QStringLiteral(VIDEODOWNLOAD_VERSION));
@@ -63,5 +74,6 @@ int main(int argc, char* argv[])
         Quintrel::Windows::Forms::MessageDisplay::ShowError(error);
         return 1;
     }
+    fonts.Wait();
     return RunMainWindow(application, instance, request);
 }

@@ -12,6 +12,7 @@
 #include <QtEndian>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -71,8 +72,6 @@ SingleInstance::SingleInstance(const QString& name, const QString& scope, QObjec
     , baseName(name + u'-' + QString::fromLatin1(ScopeDigest(scope)))
     , lock(LockPath())
 {
-    // Only an instance that died leaves a stale lock; a living one holds it however long it runs.
-    lock.setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -89,16 +88,19 @@ QString SingleInstance::LockPath() const
 
 bool SingleInstance::HandOver(const QStringList& request)
 {
-    // The lock decides between two starts at the same moment; a lock left by an instance that
-    // died is taken over.
-    if (lock.tryLock()) {
-        Listen();
+    // The lock decides between two starts at the same moment.
+    switch (lock.TryLock()) {
+    case ExclusiveFileLock::Outcome::Locked:
+        // Listening takes a moment that the first window should not wait for.
+        QTimer::singleShot(0, this, &SingleInstance::Listen);
+        return false;
+    case ExclusiveFileLock::Outcome::HeldElsewhere:
+        return SendToInstance(request);
+    case ExclusiveFileLock::Outcome::Unavailable:
+        // Without a runtime folder to lock in, this start runs on its own rather than not at all.
         return false;
     }
-    // Without a runtime folder to lock in, this start runs on its own rather than not at all.
-    if (lock.error() != QLockFile::LockFailedError)
-        return false;
-    return SendToInstance(request);
+    return false;
 }
 
 bool SingleInstance::SendToInstance(const QStringList& request) const

@@ -2,7 +2,8 @@
 
 #pragma once
 
-#include <QLockFile>
+#include "ExclusiveFileLock.h"
+
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -28,8 +29,9 @@ public:
     ~SingleInstance() override;
 
     // True when another instance runs and was handed the request: this start should end.
-    // Otherwise this start becomes the instance and listens for later ones (or, when it cannot
-    // lock in the runtime folder, runs on its own) and returns false. Throws std::runtime_error,
+    // Otherwise this start becomes the instance and returns false; it listens for later ones once
+    // the event loop runs (a later start waits for that), or, when it cannot lock in the runtime
+    // folder, runs on its own. Throws std::runtime_error,
     // with a sentence for the user, when the instance takes the request but does not answer (its
     // window hangs): a start of its own would only stand beside it.
     bool HandOver(const QStringList& request);
@@ -49,7 +51,7 @@ private:
 
     const QString folder;
     const QString baseName;
-    QLockFile lock;
+    ExclusiveFileLock lock;
     std::unique_ptr<QLocalServer> server;
 };
 

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -21,6 +20,7 @@
 
 namespace {
 
+using Quintrel::AppFramework::ExclusiveFileLock;
 using Quintrel::AppFramework::SingleInstance;
 
 constexpr int SecondStartTimeoutMilliseconds = 20'000;
@@ -86,8 +86,9 @@ TEST_F(SingleInstanceTest, AnInstanceThatDoesNotAnswerIsToldOf)
 {
     SingleInstance first(name, scope);
     ASSERT_FALSE(first.HandOver({}));
+    ASSERT_TRUE(QTest::qWaitFor([&first] { return QFile::exists(first.SocketPath()); }));
     std::string told;
-    // This thread serves nothing meanwhile, as a frozen window would not.
+    // Once the instance listens, this thread serves nothing, as a frozen window would not.
     std::thread second([&told] {
         try {
             SingleInstance(name, scope).HandOver({QStringLiteral("https://youtu.be/ID")});
@@ -111,33 +112,23 @@ TEST_F(SingleInstanceTest, AnInstanceThatEndedLeavesTheNextStartToRun)
     EXPECT_EQ(SecondStart({}), true) << "the next start does not listen";
 }
 
-// A killed instance leaves its lock, naming a process that is gone, and its socket file.
+// A killed instance leaves its lock file and its socket file; the lock itself went with it.
 TEST_F(SingleInstanceTest, WhatAKilledInstanceLeftIsTakenOver)
 {
-    QProcess gone;
-    gone.start(QStringLiteral("/bin/true"));
-    ASSERT_TRUE(gone.waitForStarted());
-    const qint64 gonePid = gone.processId();
-    ASSERT_TRUE(gone.waitForFinished());
     SingleInstance probe(name, scope);
-    // A lock as this process writes it, but naming the process that is gone.
-    QByteArray held;
-    {
-        QLockFile real(probe.LockPath());
-        ASSERT_TRUE(real.tryLock());
-        QFile written(probe.LockPath());
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        held = written.readAll();
-    }
-    const qsizetype firstLineEnd = held.indexOf('\n');
-    ASSERT_GT(firstLineEnd, 0);
-    QFile lock(probe.LockPath());
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(QByteArray::number(gonePid) + held.mid(firstLineEnd));
-    lock.close();
+    QProcess holder;
+    // Without --close the lock would live on in the command, which is not killed.
+    holder.start(QStringLiteral("flock"),
+                 {QStringLiteral("--close"), probe.LockPath(), QStringLiteral("sleep"), QStringLiteral("60")});
+    ASSERT_TRUE(holder.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&probe] {
+        return ExclusiveFileLock(probe.LockPath()).TryLock() == ExclusiveFileLock::Outcome::HeldElsewhere;
+    }));
     QFile socket(probe.SocketPath());
     ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
     socket.close();
+    holder.kill();
+    ASSERT_TRUE(holder.waitForFinished());
 
     SingleInstance next(name, scope);
     EXPECT_FALSE(next.HandOver({}));
