@@ -21,6 +21,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -135,8 +136,15 @@ DownloadPanel::DownloadPanel(QWidget* parent)
     ApplyFont();
     ApplyScaling();
     ApplyText();
-    TakeClipboardAddress();
+    // Reading the clipboard waits for the program that owns it; the window need not wait with it.
+    QTimer::singleShot(0, this, &DownloadPanel::TakeClipboardAddress);
     ResetJob();
+}
+
+QStringList DownloadPanel::PictureKeys()
+{
+    return {QStringLiteral("1319867033_green01"), QStringLiteral("edit-paste-7"), QStringLiteral("1319867204_green02"),
+            QStringLiteral("1319866466_youtube"), QStringLiteral("1319866567_audacity")};
 }
 
 bool DownloadPanel::IsVideoAddress(const std::optional<QString>& text)
@@ -303,6 +311,9 @@ void DownloadPanel::ApplyText()
 
 void DownloadPanel::TakeClipboardAddress()
 {
+    // An address the program was started with came later than what was copied before.
+    if (!addressBox->text().isEmpty())
+        return;
     const QString address = AddressIn(ClipboardMonitor::CurrentText());
     if (TakesAsAddress(address))
         addressBox->setText(address);

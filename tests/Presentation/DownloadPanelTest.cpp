@@ -109,7 +109,19 @@ TEST_P(ClipboardAtConstruction, OnlyAVideoAddressFillsTheBox)
 {
     SetClipboard(GetParam().clipboard);
     panel = std::make_unique<DownloadPanel>();
+    QCoreApplication::processEvents();
     EXPECT_EQ(AddressBox()->text(), GetParam().expected);
+}
+
+// The clipboard is read once the window is up; an address the program was started with is
+// already in the box by then and stays.
+TEST_F(DownloadPanelTest, AStartAddressIsNotReplacedByTheClipboard)
+{
+    SetClipboard(QStringLiteral("https://youtu.be/copied"));
+    panel = std::make_unique<DownloadPanel>();
+    panel->ShowAddress(QStringLiteral("https://youtu.be/started-with"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(AddressBox()->text(), QStringLiteral("https://youtu.be/started-with"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
