@@ -49,9 +49,12 @@ int main(int argc, char* argv[])
     const CommandLine commandLine(CommandLine::FromArgv(argc, argv));
     if (const std::optional<int> status = commandLine.Answer(stdout, stderr))
         return *status;
-    // Fontconfig's set-up, which the window's first text waits for, runs beside the application
-    // object's.
-    ConcurrentSetUp fonts([] { FcInit(); });
+    // Fontconfig's set-up and the window's pictures, which the window waits for, are made ready
+    // beside the application object's construction.
+    ConcurrentSetUp fontsAndPictures([] {
+        FcInit();
+        MainWindow::PreparePictures();
+    });
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VideoDownload"));
     QApplication::setApplicationVersion(QStringLiteral(VIDEODOWNLOAD_VERSION));
@@ -74,6 +77,6 @@ int main(int argc, char* argv[])
         Quintrel::Windows::Forms::MessageDisplay::ShowError(error);
         return 1;
     }
-    fonts.Wait();
+    fontsAndPictures.Wait();
     return RunMainWindow(application, instance, request);
 }

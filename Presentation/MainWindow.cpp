@@ -54,6 +54,11 @@ MainWindow::MainWindow()
     mainTab->SetLogo(Properties::Resources::logo());
 }
 
+void MainWindow::PreparePictures()
+{
+    Properties::Resources::Preload(QStringList{QStringLiteral("logo")} + DownloadPanel::PictureKeys());
+}
+
 MainViewModel* MainWindow::ViewModel() const
 {
     return qobject_cast<MainViewModel*>(AppShellForm::ViewModel());

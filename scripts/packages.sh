@@ -24,7 +24,7 @@ ensure_packages() {
 }
 
 # qt6-l10n-tools: lrelease compiles the translations into the program.
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libvulkan-dev qt6-l10n-tools)
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libvulkan-dev qt6-l10n-tools libfontconfig-dev)
 # What the program uses at run time besides its libraries: the fonts its windows are laid out in, and
 # Qt's own translations, which it loads beside its own (the save dialog's buttons).
 RUN_PACKAGES=(fonts-dejavu-core qt6-translations-l10n)
