@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 
 #include "Ribbon.h"
+#include "RibbonTabBar.h"
 
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
-#include <QTabBar>
 #include <QToolButton>
 
 namespace Quintrel::Windows::Forms::Ribbons {
@@ -18,7 +18,7 @@ constexpr double TitlePointScale = 1.8;
 Ribbon::Ribbon(QWidget* parent)
     : QWidget(parent)
     , applicationButton(new RibbonApplicationButton(this))
-    , tabBar(new QTabBar(this))
+    , tabBar(new RibbonTabBar(this))
     , quickAccessToolbar(new QWidget(this))
     , logoLabel(new QLabel(this))
     , titleLabel(new QLabel(this))
@@ -46,8 +46,6 @@ QWidget* Ribbon::CreateStrip()
     layout->setContentsMargins(2, 2, 2, 0);
     // The tabs stand on the page below them, however tall the caption buttons make the strip.
     layout->addWidget(applicationButton, 0, Qt::AlignBottom);
-    tabBar->setDrawBase(false);
-    tabBar->setExpanding(false);
     layout->addWidget(tabBar, 0, Qt::AlignBottom);
     layout->addStretch();
     captionButtons = new QHBoxLayout;
@@ -171,14 +169,8 @@ int Ribbon::TabSpacing() const
 void Ribbon::SetTabSpacing(int spacing)
 {
     tabSpacing = spacing;
-    // A tab styled in part is drawn half by the style sheet and half by the desktop style, so the
-    // whole tab is given here: a raised tab that joins the white page below when selected.
-    tabBar->setStyleSheet(QStringLiteral("QTabBar::tab { margin-right: %1px; padding: 4px 14px; color: black;"
-                                         " border: 1px solid #b9c3cf; border-bottom: none;"
-                                         " border-top-left-radius: 4px; border-top-right-radius: 4px;"
-                                         " background: #e8ecf1; }"
-                                         "QTabBar::tab:selected { background: white; }")
-                              .arg(spacing));
+    tabBar->SetSpacing(spacing);
+    RefreshTabs();
 }
 
 void Ribbon::AppendCaptionButton(QToolButton* button)

@@ -12,10 +12,11 @@
 
 class QBoxLayout;
 class QLabel;
-class QTabBar;
 class QToolButton;
 
 namespace Quintrel::Windows::Forms::Ribbons {
+
+class RibbonTabBar;
 
 // The band across the top of a main window: the application button and the tab headers in one
 // strip, with room for caption buttons at its right end, and below it the selected tab's page
@@ -60,7 +61,7 @@ private:
 
     Framework::Collections::CollectionBase<RibbonTab*> tabs;
     RibbonApplicationButton* applicationButton;
-    QTabBar* tabBar;
+    RibbonTabBar* tabBar;
     QBoxLayout* captionButtons;
     QWidget* quickAccessToolbar;
     QWidget* strip;
