@@ -201,11 +201,20 @@ void Ribbon::ShowSelectedTab()
 {
     const RibbonTab* tab = SelectedTab();
     titleLabel->setText(tab ? tab->Title() : QString());
-    QPixmap logo = tab ? tab->Logo() : QPixmap();
+    ShowLogo(tab ? tab->Logo() : QPixmap());
+}
+
+// Scaled only when the picture or the room for it changes: the page is resized many times as the
+// window is laid out and whenever the user resizes it.
+void Ribbon::ShowLogo(const QPixmap& logo)
+{
     const int side = std::max(0, page->height() - 2 * LogoMargin);
-    if (!logo.isNull() && side > 0 && logo.height() > side)
-        logo = logo.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    logoLabel->setPixmap(logo);
+    if (logo.cacheKey() == shownLogo && side == shownLogoSide)
+        return;
+    shownLogo = logo.cacheKey();
+    shownLogoSide = side;
+    const bool tooTall = !logo.isNull() && side > 0 && logo.height() > side;
+    logoLabel->setPixmap(tooTall ? logo.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation) : logo);
 }
 
 void Ribbon::ApplyLayout()

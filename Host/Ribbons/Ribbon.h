@@ -57,6 +57,7 @@ private:
     QWidget* CreateStrip();
     QWidget* CreatePage();
     void ShowSelectedTab();
+    void ShowLogo(const QPixmap& logo);
     void ApplyLayout();
 
     Framework::Collections::CollectionBase<RibbonTab*> tabs;
@@ -74,6 +75,9 @@ private:
     bool quickAccessToolbarVisible = true;
     bool allowMinimize = true;
     int tabSpacing = 0;
+    // What the logo label shows: the picture's cache key and the side it was scaled to.
+    qint64 shownLogo = 0;
+    int shownLogoSide = -1;
 };
 
 } // namespace Quintrel::Windows::Forms::Ribbons
