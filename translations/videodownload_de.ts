@@ -120,14 +120,6 @@ Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://ww
         <translation>Die heruntergeladenen Daten sind nicht mehr vorhanden. Sie wurden möglicherweise gelöscht.</translation>
     </message>
     <message>
-        <source>No temporary file for the download could be made in &quot;%1&quot;: %2.</source>
-        <translation>In „%1“ konnte keine temporäre Datei für den Download angelegt werden: %2.</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>Der Ordner existiert nicht</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be downloaded into: it is not an ordinary file but %2. Choose a file.</source>
         <translation>In „%1“ kann nicht heruntergeladen werden: Es ist keine gewöhnliche Datei, sondern %2. Wählen Sie eine Datei.</translation>
     </message>

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstring>
@@ -50,12 +49,11 @@ FileClaim::FileClaim(const QString& chosenFile, AfterTransfer then)
     , target(DownloadTarget::Check(chosenFile))
 {
     try {
-        if (then == AfterTransfer::ExtractFlvAudio) {
+        if (then == AfterTransfer::ExtractFlvAudio)
             MakePlaceholder();
-            downloadPath = NewTemporaryFile();
-        } else {
-            downloadPath = FromLocalPath(Audio::SiblingFile::Create(LocalPath(target)));
-        }
+        // Beside the target, on its disk: a small temporary folder would refuse a download for
+        // which the target's disk has room.
+        downloadPath = FromLocalPath(Audio::SiblingFile::Create(LocalPath(target)));
     } catch (const Audio::AudioFileError& failure) {
         Release();
         throw std::runtime_error(UserMessage(failure).toStdString());
@@ -131,28 +129,6 @@ void FileClaim::MakePlaceholder()
         errorNumber = errno;
     }
     throw std::runtime_error(DownloadTexts::NoPlaceholder(UserFileName(), SystemReason(errorNumber)).toStdString());
-}
-
-// The download goes into the user's temporary folder under a name of its own; the file stays
-// when this object goes, since the claim deletes it once the audio is out.
-QString FileClaim::NewTemporaryFile()
-{
-    // Qt gives no temporary folder at all when the one named is not there; a file would then be
-    // made in the working folder.
-    const QString folder = QDir::tempPath();
-    if (folder.isEmpty()) {
-        const QString named = QDir::cleanPath(qEnvironmentVariable("TMPDIR"));
-        throw std::runtime_error(
-            DownloadTexts::NoTemporaryFile(QDir::toNativeSeparators(named), DownloadTexts::NoSuchFolder())
-                .toStdString());
-    }
-    QTemporaryFile file(QDir(folder).filePath(QStringLiteral("videodownload-XXXXXX.flv")));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        throw std::runtime_error(
-            DownloadTexts::NoTemporaryFile(QDir::toNativeSeparators(folder), file.errorString()).toStdString());
-    }
-    return file.fileName();
 }
 
 QString FileClaim::UserFileName() const

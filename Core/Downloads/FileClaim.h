@@ -14,10 +14,10 @@
 namespace Quintrel::VideoDownload::Core {
 
 // The files of one download, settled before any byte is downloaded, and removed unless the download
-// is committed. A download that becomes the target as it comes is written beside it, so that the
-// finished download replaces it with one rename and a failed one leaves it as it was; an FLV file
-// whose audio is taken out goes into the temporary folder while an empty placeholder keeps the
-// chosen name taken (unless a writable file is there already).
+// is committed. The download is written beside the target: one that becomes the target replaces it
+// with one rename, so that a failed one leaves it as it was; for an FLV file whose audio is taken
+// out, an empty placeholder keeps the chosen name taken meanwhile (unless a writable file is there
+// already).
 class FileClaim {
 public:
     // Throws, with the user's message naming `chosen`, when the target is no ordinary file or its
@@ -50,7 +50,6 @@ public:
 
 private:
     void MakePlaceholder();
-    static QString NewTemporaryFile();
 
     QString chosen;
     // The file behind the chosen name's links, which the download writes or replaces.
