@@ -2,6 +2,7 @@
 
 #include "FileClaim.h"
 
+#include "DownloadJournal.h"
 #include "DownloadTarget.h"
 #include "DownloadTexts.h"
 
@@ -47,6 +48,7 @@ QString SystemReason(int errorNumber)
 FileClaim::FileClaim(const QString& chosenFile, AfterTransfer then)
     : chosen(chosenFile)
     , target(DownloadTarget::Check(chosenFile))
+    , journalEntry(DownloadJournal::Process().NewEntry())
 {
     try {
         if (then == AfterTransfer::ExtractFlvAudio)
@@ -62,6 +64,7 @@ FileClaim::FileClaim(const QString& chosenFile, AfterTransfer then)
         throw;
     }
     download = OwnedFile(downloadPath);
+    NoteFiles();
 }
 
 FileClaim::~FileClaim()
@@ -87,18 +90,19 @@ std::vector<QString> FileClaim::FilesWritten() const
 void FileClaim::TakeReplacedDownload()
 {
     download = OwnedFile(downloadPath);
+    NoteFiles();
 }
 
 void FileClaim::PlaceDownload()
 {
     Audio::SiblingFile::Replace(LocalPath(downloadPath), LocalPath(target));
-    committed = true;
+    Settle();
 }
 
 void FileClaim::KeepExtractedTarget()
 {
     download.Delete();
-    committed = true;
+    Settle();
 }
 
 void FileClaim::Release()
@@ -107,6 +111,24 @@ void FileClaim::Release()
         return;
     download.Delete();
     placeholder.Delete();
+    DownloadJournal::Process().Forget(journalEntry);
+}
+
+void FileClaim::Settle()
+{
+    committed = true;
+    DownloadJournal::Process().Forget(journalEntry);
+}
+
+void FileClaim::NoteFiles()
+{
+    std::vector<DownloadJournal::File> files;
+    for (const OwnedFile* made : {&download, &placeholder}) {
+        if (made->IsOwned())
+            files.push_back(
+                {QFileInfo(made->Path()).absoluteFilePath(), made->Device(), made->Inode(), made == &placeholder});
+    }
+    DownloadJournal::Process().Note(journalEntry, files);
 }
 
 // The empty placeholder keeps the chosen name taken while the stream downloads. A file already

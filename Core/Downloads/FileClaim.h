@@ -50,6 +50,9 @@ public:
 
 private:
     void MakePlaceholder();
+    // Notes the files made so far in the journal, for the clean-up after a crash.
+    void NoteFiles();
+    void Settle();
 
     QString chosen;
     // The file behind the chosen name's links, which the download writes or replaces.
@@ -57,6 +60,7 @@ private:
     QString downloadPath;
     OwnedFile download;
     OwnedFile placeholder;
+    quint64 journalEntry;
     bool committed = false;
 };
 
