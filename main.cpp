@@ -2,11 +2,13 @@
 
 #include "Presentation/MainWindow.h"
 #include "Presentation/Translations.h"
+#include "Presentation/UnfinishedDownloads.h"
 #include "Presentation/VideoDownloadAppContext.h"
 #include "Program/CommandLine.h"
 
 #include "Host/AppFramework/SingleInstance.h"
 #include "Host/Forms/MessageDisplay.h"
+#include "Host/Framework/TerminationSignals.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -20,13 +22,14 @@ using Quintrel::VideoDownload::CommandLine;
 namespace {
 
 int RunMainWindow(QApplication& application, const Quintrel::AppFramework::SingleInstance& instance,
-                  const QStringList& request)
+                  const Quintrel::Framework::TerminationSignals& termination, const QStringList& request)
 {
     VideoDownloadAppContext context;
     const QString downloads = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     VideoDownloadAppContext::SetDefaultOutputFolder(downloads.isEmpty() ? std::nullopt : std::optional(downloads));
     MainWindow window;
     window.AcceptStartRequests(instance);
+    window.EndOn(termination);
     window.show();
     if (!request.isEmpty())
         window.TakeStartRequest(request);
@@ -63,5 +66,8 @@ int main(int argc, char* argv[])
         Quintrel::Windows::Forms::MessageDisplay::ShowError(error);
         return 1;
     }
-    return RunMainWindow(application, instance, request);
+    // From here on a logout or Ctrl+C ends the program as closing it does.
+    const Quintrel::Framework::TerminationSignals termination;
+    UnfinishedDownloads::RemoveLeftovers();
+    return RunMainWindow(application, instance, termination, request);
 }

@@ -699,6 +699,20 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
     </message>
 </context>
 <context>
+    <name>UnfinishedDownloads</name>
+    <message>
+        <source>Removed the unfinished files of a download that was cut off when the program last ended.</source>
+        <translation>Die unfertigen Dateien eines Downloads, der beim letzten Beenden des Programms abgebrochen wurde, wurden entfernt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed the unfinished files of %n downloads that were cut off when the program last ended.</source>
+        <translation>
+            <numerusform>Die unfertigen Dateien von %n Download, der beim letzten Beenden des Programms abgebrochen wurde, wurden entfernt.</numerusform>
+            <numerusform>Die unfertigen Dateien von %n Downloads, die beim letzten Beenden des Programms abgebrochen wurden, wurden entfernt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>VideoDownloadAppContext</name>
     <message>
         <source>Copy the address of a video page, or paste it into the address box. Then press the video button to download the video, or the audio button to save its sound track as an MP3 or AAC file. Choose the stream and the file in the save dialog; each download shows its progress in a window of its own, where it can be cancelled, and offers to open the finished file or to show it in its folder.</source>
