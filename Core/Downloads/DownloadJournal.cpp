@@ -111,9 +111,12 @@ int DownloadJournal::RemoveLeftovers()
 
 void DownloadJournal::Write()
 {
+    // Without downloads there is nothing to note: the journal and its lock go until the next one.
     if (entries.empty()) {
         if (!journalPath.isEmpty())
             QFile::remove(journalPath);
+        journalPath.clear();
+        lock.reset();
         return;
     }
     if (!lock)

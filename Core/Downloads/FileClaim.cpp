@@ -99,6 +99,16 @@ void FileClaim::PlaceDownload()
     Settle();
 }
 
+void FileClaim::NoteExtractionOutput(const QString& written)
+{
+    // A device or a pipe is written through; it is never the download's to remove.
+    const QFileInfo file(written);
+    if (!file.isFile() || file.isSymLink())
+        return;
+    extractionOutput = OwnedFile(written);
+    NoteFiles();
+}
+
 void FileClaim::KeepExtractedTarget()
 {
     download.Delete();
@@ -123,7 +133,7 @@ void FileClaim::Settle()
 void FileClaim::NoteFiles()
 {
     std::vector<DownloadJournal::File> files;
-    for (const OwnedFile* made : {&download, &placeholder}) {
+    for (const OwnedFile* made : {&download, &placeholder, &extractionOutput}) {
         if (made->IsOwned())
             files.push_back(
                 {QFileInfo(made->Path()).absoluteFilePath(), made->Device(), made->Inode(), made == &placeholder});

@@ -38,6 +38,9 @@ public:
     void TakeReplacedDownload();
     // The finished download takes the target's place. Throws AudioFileError naming the target.
     void PlaceDownload();
+    // The extractor has made the file it writes the audio into, which it removes itself unless it
+    // keeps it: noted for the clean-up after a crash only.
+    void NoteExtractionOutput(const QString& written);
     // The audio is in the target: the download goes, the target stays.
     void KeepExtractedTarget();
     // Deletes the files this claim made, unless committed; failures are not reported.
@@ -60,6 +63,7 @@ private:
     QString downloadPath;
     OwnedFile download;
     OwnedFile placeholder;
+    OwnedFile extractionOutput;
     quint64 journalEntry;
     bool committed = false;
 };
