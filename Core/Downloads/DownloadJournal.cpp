@@ -39,9 +39,22 @@ std::unique_ptr<QLockFile> Lock(const QString& path)
 
 bool IsStillTheFile(const DownloadJournal::File& file)
 {
+    using Kind = DownloadJournal::Kind;
     struct stat status {};
-    return ::lstat(QFile::encodeName(file.Path).constData(), &status) == 0 && S_ISREG(status.st_mode)
-           && status.st_dev == file.Device && status.st_ino == file.Inode && (!file.Placeholder || status.st_size == 0);
+    if (::lstat(QFile::encodeName(file.Path).constData(), &status) != 0 || status.st_dev != file.Device
+        || status.st_ino != file.Inode)
+        return false;
+    if (file.What == Kind::Folder)
+        return S_ISDIR(status.st_mode);
+    return S_ISREG(status.st_mode) && (file.What != Kind::Placeholder || status.st_size == 0);
+}
+
+// Links inside a folder are removed, never followed.
+bool Remove(const DownloadJournal::File& file)
+{
+    if (file.What == DownloadJournal::Kind::Folder)
+        return QDir(file.Path).removeRecursively();
+    return ::unlink(QFile::encodeName(file.Path).constData()) == 0;
 }
 
 } // namespace
@@ -154,7 +167,7 @@ int DownloadJournal::RemoveFilesOf(const QString& journal)
     for (const auto& [entry, files] : DownloadJournalFormat::Read(file.read(LargestJournal))) {
         bool removedAny = false;
         for (const File& left : files) {
-            if (IsStillTheFile(left) && ::unlink(QFile::encodeName(left.Path).constData()) == 0)
+            if (IsStillTheFile(left) && Remove(left))
                 removedAny = true;
         }
         if (removedAny)

@@ -18,12 +18,18 @@ namespace Quintrel::VideoDownload::Core {
 // never under a running one. Any thread.
 class DownloadJournal {
 public:
+    enum class Kind {
+        File,
+        // An empty placeholder, which is removed only while it is still empty.
+        Placeholder,
+        // A private work folder, which goes with everything in it.
+        Folder
+    };
     struct File {
         QString Path;
         quint64 Device = 0;
         quint64 Inode = 0;
-        // An empty placeholder, which is removed only while it is still empty.
-        bool Placeholder = false;
+        Kind What = Kind::File;
     };
 
     // The journals kept in `folder`.

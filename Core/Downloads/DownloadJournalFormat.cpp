@@ -12,8 +12,11 @@ namespace Quintrel::VideoDownload::Core {
 namespace {
 
 const QByteArray Header = "VideoDownload download journal 1";
-const QByteArray PlaceholderKind = "placeholder";
-const QByteArray FileKind = "file";
+const std::pair<DownloadJournal::Kind, QByteArray> KindNames[] = {
+    {DownloadJournal::Kind::File, "file"},
+    {DownloadJournal::Kind::Placeholder, "placeholder"},
+    {DownloadJournal::Kind::Folder, "folder"},
+};
 constexpr qsizetype Fields = 5;
 
 std::optional<quint64> Number(const QByteArray& field)
@@ -30,6 +33,24 @@ std::optional<quint64> Number(const QByteArray& field)
     return ok ? std::optional(value) : std::nullopt;
 }
 
+QByteArray NameOf(DownloadJournal::Kind kind)
+{
+    for (const auto& [known, name] : KindNames) {
+        if (known == kind)
+            return name;
+    }
+    return {};
+}
+
+std::optional<DownloadJournal::Kind> KindNamed(const QByteArray& name)
+{
+    for (const auto& [kind, known] : KindNames) {
+        if (known == name)
+            return kind;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QByteArray DownloadJournalFormat::Write(const Entries& entries)
@@ -37,9 +58,8 @@ QByteArray DownloadJournalFormat::Write(const Entries& entries)
     QByteArray text = Header + '\n';
     for (const auto& [entry, files] : entries) {
         for (const DownloadJournal::File& file : files) {
-            text += QByteArray::number(entry) + ' ' + (file.Placeholder ? PlaceholderKind : FileKind) + ' '
-                    + QByteArray::number(file.Device) + ' ' + QByteArray::number(file.Inode) + ' '
-                    + QFile::encodeName(file.Path).toPercentEncoding("/") + '\n';
+            text += QByteArray::number(entry) + ' ' + NameOf(file.What) + ' ' + QByteArray::number(file.Device) + ' '
+                    + QByteArray::number(file.Inode) + ' ' + QFile::encodeName(file.Path).toPercentEncoding("/") + '\n';
         }
     }
     return text;
@@ -66,12 +86,11 @@ void DownloadJournalFormat::ReadLine(const QByteArray& line, Entries& entries)
     const std::optional<quint64> entry = Number(fields[0]);
     const std::optional<quint64> device = Number(fields[2]);
     const std::optional<quint64> inode = Number(fields[3]);
-    const QByteArray& kind = fields[1];
+    const std::optional<DownloadJournal::Kind> kind = KindNamed(fields[1]);
     const QByteArray path = QByteArray::fromPercentEncoding(fields[4]);
-    if (!entry || !device || !inode || (kind != PlaceholderKind && kind != FileKind) || !path.startsWith('/')
-        || path.contains('\0'))
+    if (!entry || !device || !inode || !kind || !path.startsWith('/') || path.contains('\0'))
         return;
-    entries[*entry].push_back({QFile::decodeName(path), *device, *inode, kind == PlaceholderKind});
+    entries[*entry].push_back({QFile::decodeName(path), *device, *inode, *kind});
 }
 
 } // namespace Quintrel::VideoDownload::Core

@@ -99,6 +99,15 @@ void FileClaim::PlaceDownload()
     Settle();
 }
 
+void FileClaim::NoteWorkFolder(const QString& folder)
+{
+    const QFileInfo made(folder);
+    if (!made.isDir() || made.isSymLink())
+        return;
+    workFolder = OwnedFile(folder);
+    NoteFiles();
+}
+
 void FileClaim::NoteExtractionOutput(const QString& written)
 {
     // A device or a pipe is written through; it is never the download's to remove.
@@ -135,9 +144,12 @@ void FileClaim::NoteFiles()
     std::vector<DownloadJournal::File> files;
     for (const OwnedFile* made : {&download, &placeholder, &extractionOutput}) {
         if (made->IsOwned())
-            files.push_back(
-                {QFileInfo(made->Path()).absoluteFilePath(), made->Device(), made->Inode(), made == &placeholder});
+            files.push_back({QFileInfo(made->Path()).absoluteFilePath(), made->Device(), made->Inode(),
+                             made == &placeholder ? DownloadJournal::Kind::Placeholder : DownloadJournal::Kind::File});
     }
+    if (workFolder.IsOwned())
+        files.push_back({QFileInfo(workFolder.Path()).absoluteFilePath(), workFolder.Device(), workFolder.Inode(),
+                         DownloadJournal::Kind::Folder});
     DownloadJournal::Process().Note(journalEntry, files);
 }
 

@@ -38,6 +38,9 @@ public:
     void TakeReplacedDownload();
     // The finished download takes the target's place. Throws AudioFileError naming the target.
     void PlaceDownload();
+    // The transfer's own folder, which it removes itself when it ends: noted for the clean-up
+    // after a crash only.
+    void NoteWorkFolder(const QString& folder);
     // The extractor has made the file it writes the audio into, which it removes itself unless it
     // keeps it: noted for the clean-up after a crash only.
     void NoteExtractionOutput(const QString& written);
@@ -64,6 +67,7 @@ private:
     OwnedFile download;
     OwnedFile placeholder;
     OwnedFile extractionOutput;
+    OwnedFile workFolder;
     quint64 journalEntry;
     bool committed = false;
 };

@@ -33,12 +33,13 @@ DownloadJournal::File Noted(const QString& path, bool placeholder)
 {
     struct stat status {};
     EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &status), 0) << path.toStdString();
-    return {path, static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino), placeholder};
+    return {path, static_cast<quint64>(status.st_dev), static_cast<quint64>(status.st_ino),
+            placeholder ? DownloadJournal::Kind::Placeholder : DownloadJournal::Kind::File};
 }
 
 bool operator==(const DownloadJournal::File& a, const DownloadJournal::File& b)
 {
-    return a.Path == b.Path && a.Device == b.Device && a.Inode == b.Inode && a.Placeholder == b.Placeholder;
+    return a.Path == b.Path && a.Device == b.Device && a.Inode == b.Inode && a.What == b.What;
 }
 
 class DownloadJournalTest : public ::testing::Test {
@@ -122,6 +123,32 @@ INSTANTIATE_TEST_SUITE_P(
         LeftFileCase{"Gone", false, [](const QString& path) { ASSERT_TRUE(QFile::remove(path)); }, false}),
     [](const ::testing::TestParamInfo<LeftFileCase>& paramInfo) { return std::string(paramInfo.param.name); });
 
+// A work folder goes with all it holds, its links but not what they lead to; a folder that has
+// taken its name since is not the download's.
+TEST_F(DownloadJournalTest, AWorkFolderGoesWholeWhileItIsStillTheFolderMade)
+{
+    const QString outside = File("the user's file");
+    WriteFile(outside, "kept");
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "as made");
+        const QString work = File(".yt-dlp-Ab12Cd");
+        ASSERT_TRUE(QDir().mkpath(work + QStringLiteral("/fragments")));
+        WriteFile(work + QStringLiteral("/fragments/Frag1.part"), "fragment");
+        ASSERT_TRUE(QFile::link(outside, work + QStringLiteral("/link")));
+        DownloadJournal::File noted = Noted(work, false);
+        noted.What = DownloadJournal::Kind::Folder;
+        if (replaced) {
+            ASSERT_TRUE(QFile::rename(work, File("moved away")));
+            ASSERT_TRUE(QDir().mkdir(work));
+        }
+        LeaveBehind({noted});
+
+        EXPECT_EQ(DownloadJournal(JournalFolder()).RemoveLeftovers(), replaced ? 0 : 1);
+        EXPECT_EQ(QFileInfo(work).isDir(), replaced);
+        EXPECT_EQ(QFile(outside).size(), 4);
+    }
+}
+
 // One count per download, however many files it left.
 TEST_F(DownloadJournalTest, CountsTheDownloadsWhoseFilesWereRemoved)
 {
@@ -199,9 +226,11 @@ TEST(DownloadJournalFormat, ACutJournalYieldsOnlyItsWholeLines)
 {
     const DownloadJournalFormat::Entries written = {
         {7,
-         {{QStringLiteral("/home/u/Music/Tönë 100%.mp3.abc123.part"), 2049, 1234567, false},
-          {QStringLiteral("/home/u/Music/Tönë 100%.mp3"), 2049, 1234568, true}}},
-        {12, {{QStringLiteral("/media/x/a b.mp4.zz9zz9.part"), 64768, 42, false}}},
+         {{QStringLiteral("/home/u/Music/Tönë 100%.mp3.abc123.part"), 2049, 1234567, DownloadJournal::Kind::File},
+          {QStringLiteral("/home/u/Music/Tönë 100%.mp3"), 2049, 1234568, DownloadJournal::Kind::Placeholder}}},
+        {12,
+         {{QStringLiteral("/media/x/a b.mp4.zz9zz9.part"), 64768, 42, DownloadJournal::Kind::File},
+          {QStringLiteral("/media/x/.yt-dlp-Ab12Cd"), 64768, 43, DownloadJournal::Kind::Folder}}},
     };
     const QByteArray text = DownloadJournalFormat::Write(written);
     EXPECT_EQ(DownloadJournalFormat::Read(text).size(), written.size());
