@@ -2,12 +2,14 @@
 
 #include "Presentation/MainWindow.h"
 #include "Presentation/Translations.h"
+#include "Presentation/UnfinishedDownloads.h"
 #include "Presentation/VideoDownloadAppContext.h"
 #include "Program/CommandLine.h"
 
 #include "Host/AppFramework/SingleInstance.h"
 #include "Host/Forms/MessageDisplay.h"
 #include "Host/Framework/ConcurrentSetUp.h"
+#include "Host/Framework/TerminationSignals.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -25,7 +27,7 @@ using Quintrel::VideoDownload::CommandLine;
 namespace {
 
 int RunMainWindow(QApplication& application, const Quintrel::AppFramework::SingleInstance& instance,
-                  const QStringList& request)
+                  const Quintrel::Framework::TerminationSignals& termination, const QStringList& request)
 {
     // The accessibility bridge connects to the session bus while the first widgets are made; the
     // connection is made meanwhile, while this thread loads the font database.
@@ -35,6 +37,7 @@ int RunMainWindow(QApplication& application, const Quintrel::AppFramework::Singl
     VideoDownloadAppContext::SetDefaultOutputFolder(downloads.isEmpty() ? std::nullopt : std::optional(downloads));
     MainWindow window;
     window.AcceptStartRequests(instance);
+    window.EndOn(termination);
     window.show();
     if (!request.isEmpty())
         window.TakeStartRequest(request);
@@ -77,6 +80,9 @@ int main(int argc, char* argv[])
         Quintrel::Windows::Forms::MessageDisplay::ShowError(error);
         return 1;
     }
+    // From here on a logout or Ctrl+C ends the program as closing it does.
+    const Quintrel::Framework::TerminationSignals termination;
+    UnfinishedDownloads::RemoveLeftovers();
     fontsAndPictures.Wait();
-    return RunMainWindow(application, instance, request);
+    return RunMainWindow(application, instance, termination, request);
 }

@@ -83,6 +83,11 @@ bool FlvAudioExtractor::HasAudioOutput() const
     return hasAudioOutput;
 }
 
+void FlvAudioExtractor::SetOutputMade(OutputMadeCallback callback)
+{
+    outputMade = std::move(callback);
+}
+
 void FlvAudioExtractor::RunExtraction(OutputPathCallback callback, StopRequest stopRequested)
 {
     stopRequest = std::move(stopRequested);
@@ -219,6 +224,9 @@ bool FlvAudioExtractor::ProcessNextTag()
     if (!sink) {
         sink = CreateSink(soundInfo);
         hasAudioOutput = dynamic_cast<NullAudioSink*>(sink.get()) == nullptr;
+        if (const std::optional<std::string> written = sink->Path(); written && outputMade) {
+            outputMade(*written);
+        }
     }
     sink->WriteChunk(chunk, timestamp);
     return true;

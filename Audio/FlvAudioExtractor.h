@@ -20,6 +20,9 @@ class OutputTarget;
 using OutputPathCallback = std::function<bool(std::string& destPath)>;
 // Asked between tags, possibly on another thread's behalf: true stops the extraction.
 using StopRequest = std::function<bool()>;
+// Told the path of the output file once it has been made, before any audio is in it: the file that
+// is written until it is kept (for an ordinary file, a new one beside it).
+using OutputMadeCallback = std::function<void(const std::string& writtenPath)>;
 
 // Reads an FLV file front to back and writes its audio track through one sink, chosen by the codec
 // of the first audio tag that has a body: MP3 and AAC are written to a file, anything else is
@@ -36,6 +39,8 @@ public:
     void SetDestinationFolder(std::string folder);
     const std::vector<std::string>& WarningTexts() const;
     bool HasAudioOutput() const;
+    // For the next RunExtraction.
+    void SetOutputMade(OutputMadeCallback callback);
 
     // On a normal return the output file is complete. On a throw the partial output stays until
     // Dispose() deletes it. Throws NotAnFlvFileError for a file without the FLV signature,
@@ -79,6 +84,7 @@ private:
     std::string outputBase;
     OutputPathCallback pathCallback;
     StopRequest stopRequest;
+    OutputMadeCallback outputMade;
     std::unique_ptr<BufferedInputFile> input;
     std::int64_t position = 0;
     std::int64_t inputLength = 0;

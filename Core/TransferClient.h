@@ -6,6 +6,9 @@
 #include "DownloadProgressChangedEventArgs.h"
 
 #include <QObject>
+#include <QString>
+
+#include <optional>
 
 namespace Quintrel::VideoDownload::Core {
 
@@ -25,6 +28,8 @@ public:
     // True when the finished download takes the place of the file it was given (a new file under
     // that name) rather than being written into it.
     virtual bool ReplacesFile() const { return false; }
+    // A folder of the transfer's own that it removes when it ends, with all its work files in it.
+    virtual std::optional<QString> WorkFolder() const { return std::nullopt; }
 
 signals:
     void DownloadProgressChanged(const Quintrel::VideoDownload::Core::DownloadProgressChangedEventArgs& e);

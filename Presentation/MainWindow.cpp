@@ -15,6 +15,7 @@
 #include "Host/Forms/ContainerControl.h"
 #include "Host/Forms/DockLayout.h"
 #include "Host/Forms/ExceptionGuard.h"
+#include "Host/Framework/TerminationSignals.h"
 #include "Host/Platform/Application.h"
 #include "Host/Ribbons/Ribbon.h"
 
@@ -87,6 +88,23 @@ void MainWindow::TakeStartRequest(const QStringList& request)
 void MainWindow::AcceptStartRequests(const AppFramework::SingleInstance& instance)
 {
     connect(&instance, &AppFramework::SingleInstance::SecondStart, this, &MainWindow::TakeStartRequest);
+}
+
+void MainWindow::EndOn(const Framework::TerminationSignals& termination)
+{
+    connect(&termination, &Framework::TerminationSignals::Received, this, &MainWindow::EndWithoutAsking);
+}
+
+// Nobody is there to answer a question: the session is ending, or the terminal is gone. A second
+// signal while the downloads stop adds nothing.
+void MainWindow::EndWithoutAsking()
+{
+    if (ending)
+        return;
+    ending = true;
+    StopRunningDownloads();
+    // Ends every event loop, those of open dialogs too; quit() would ask the window first.
+    QCoreApplication::exit(0);
 }
 
 void MainWindow::OnFormClosing(FormClosingEventArgs& e)

@@ -10,6 +10,10 @@ namespace Quintrel::AppFramework {
 class SingleInstance;
 } // namespace Quintrel::AppFramework
 
+namespace Quintrel::Framework {
+class TerminationSignals;
+} // namespace Quintrel::Framework
+
 namespace Quintrel::Windows::Forms {
 class ContainerControl;
 namespace Ribbons {
@@ -47,6 +51,10 @@ public:
     void TakeStartRequest(const QStringList& request);
     // Takes the requests of later starts that the instance hands over.
     void AcceptStartRequests(const AppFramework::SingleInstance& instance);
+    // SIGTERM, SIGINT and SIGHUP (a logout, Ctrl+C, a closed terminal) end the program as closing
+    // the window does once the user has agreed: the downloads are cancelled and their unfinished
+    // files removed. Signals that came before are handled once the event loop runs.
+    void EndOn(const Framework::TerminationSignals& termination);
 
 protected:
     void OnFormClosing(Windows::Forms::FormClosingEventArgs& e) override;
@@ -59,11 +67,13 @@ private:
     void BuildShortcuts();
     // Cancels every running download and lets their completions clean up, for a bounded time.
     static void StopRunningDownloads();
+    void EndWithoutAsking();
 
     Windows::Forms::Ribbons::Ribbon* ribbon;
     Windows::Forms::Ribbons::RibbonTab* mainTab;
     Windows::Forms::ContainerControl* contentPanel;
     DownloadPanel* downloadPanel;
+    bool ending = false;
 };
 
 } // namespace Quintrel::VideoDownload::Presentation

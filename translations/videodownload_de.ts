@@ -120,14 +120,6 @@ Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://ww
         <translation>Die heruntergeladenen Daten sind nicht mehr vorhanden. Sie wurden möglicherweise gelöscht.</translation>
     </message>
     <message>
-        <source>No temporary file for the download could be made in &quot;%1&quot;: %2.</source>
-        <translation>In „%1“ konnte keine temporäre Datei für den Download angelegt werden: %2.</translation>
-    </message>
-    <message>
-        <source>the folder does not exist</source>
-        <translation>Der Ordner existiert nicht</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; cannot be downloaded into: it is not an ordinary file but %2. Choose a file.</source>
         <translation>In „%1“ kann nicht heruntergeladen werden: Es ist keine gewöhnliche Datei, sondern %2. Wählen Sie eine Datei.</translation>
     </message>
@@ -704,6 +696,20 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
     <message>
         <source>%1 could not be reached: %2.</source>
         <translation>%1 war nicht erreichbar: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedDownloads</name>
+    <message>
+        <source>Removed the unfinished files of a download that was cut off when the program last ended.</source>
+        <translation>Die unfertigen Dateien eines Downloads, der beim letzten Beenden des Programms abgebrochen wurde, wurden entfernt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed the unfinished files of %n downloads that were cut off when the program last ended.</source>
+        <translation>
+            <numerusform>Die unfertigen Dateien von %n Download, der beim letzten Beenden des Programms abgebrochen wurde, wurden entfernt.</numerusform>
+            <numerusform>Die unfertigen Dateien von %n Downloads, die beim letzten Beenden des Programms abgebrochen wurden, wurden entfernt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

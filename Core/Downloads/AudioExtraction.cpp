@@ -51,6 +51,8 @@ AudioExtraction::Outcome AudioExtraction::Run(FileClaim& claim,
     const std::string target = LocalPath(claim.Chosen());
     try {
         Audio::FlvAudioExtractor extractor(LocalPath(QFileInfo(claim.Download()).absoluteFilePath()));
+        extractor.SetOutputMade(
+            [&claim](const std::string& written) { claim.NoteExtractionOutput(QFile::decodeName(written.c_str())); });
         try {
             extractor.RunExtraction(
                 [&target](std::string& proposed) {

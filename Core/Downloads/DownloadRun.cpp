@@ -34,6 +34,8 @@ DownloadRun::DownloadRun(std::unique_ptr<TransferClient> started, std::unique_pt
     connect(client, &TransferClient::StatusReported, this, &DownloadRun::StatusReported);
     connect(client, &TransferClient::DownloadFileCompleted, this, &DownloadRun::OnTransferCompleted);
     connect(&extraction, &QFutureWatcher<AudioExtraction::Outcome>::finished, this, &DownloadRun::OnExtractionFinished);
+    if (const std::optional<QString> folder = client->WorkFolder())
+        claim->NoteWorkFolder(*folder);
 }
 
 // An extraction still running gets its stop and winds down on its own; it holds what it uses.

@@ -60,16 +60,6 @@ QString DownloadTexts::DownloadGone()
     return tr("the downloaded data is not there any more. It may have been deleted.");
 }
 
-QString DownloadTexts::NoTemporaryFile(const QString& folder, const QString& reason)
-{
-    return tr("No temporary file for the download could be made in \"%1\": %2.").arg(folder, reason);
-}
-
-QString DownloadTexts::NoSuchFolder()
-{
-    return tr("the folder does not exist");
-}
-
 QString DownloadTexts::NotAFile(const QString& file, const QString& kind)
 {
     return tr("\"%1\" cannot be downloaded into: it is not an ordinary file but %2. Choose a file.").arg(file, kind);

@@ -24,8 +24,6 @@ public:
     static QString ErrorPrefix(const QString& file);
     static QString NoAudio(const QString& file, const QStringList& warnings);
     static QString DownloadGone();
-    static QString NoTemporaryFile(const QString& folder, const QString& reason);
-    static QString NoSuchFolder();
     static QString NotAFile(const QString& file, const QString& kind);
     static QString KindFolder();
     static QString KindPipe();

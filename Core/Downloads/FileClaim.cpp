@@ -2,6 +2,7 @@
 
 #include "FileClaim.h"
 
+#include "DownloadJournal.h"
 #include "DownloadTarget.h"
 #include "DownloadTexts.h"
 
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <cerrno>
 #include <cstring>
@@ -48,14 +48,14 @@ QString SystemReason(int errorNumber)
 FileClaim::FileClaim(const QString& chosenFile, AfterTransfer then)
     : chosen(chosenFile)
     , target(DownloadTarget::Check(chosenFile))
+    , journalEntry(DownloadJournal::Process().NewEntry())
 {
     try {
-        if (then == AfterTransfer::ExtractFlvAudio) {
+        if (then == AfterTransfer::ExtractFlvAudio)
             MakePlaceholder();
-            downloadPath = NewTemporaryFile();
-        } else {
-            downloadPath = FromLocalPath(Audio::SiblingFile::Create(LocalPath(target)));
-        }
+        // Beside the target, on its disk: a small temporary folder would refuse a download for
+        // which the target's disk has room.
+        downloadPath = FromLocalPath(Audio::SiblingFile::Create(LocalPath(target)));
     } catch (const Audio::AudioFileError& failure) {
         Release();
         throw std::runtime_error(UserMessage(failure).toStdString());
@@ -64,6 +64,7 @@ FileClaim::FileClaim(const QString& chosenFile, AfterTransfer then)
         throw;
     }
     download = OwnedFile(downloadPath);
+    NoteFiles();
 }
 
 FileClaim::~FileClaim()
@@ -89,18 +90,38 @@ std::vector<QString> FileClaim::FilesWritten() const
 void FileClaim::TakeReplacedDownload()
 {
     download = OwnedFile(downloadPath);
+    NoteFiles();
 }
 
 void FileClaim::PlaceDownload()
 {
     Audio::SiblingFile::Replace(LocalPath(downloadPath), LocalPath(target));
-    committed = true;
+    Settle();
+}
+
+void FileClaim::NoteWorkFolder(const QString& folder)
+{
+    const QFileInfo made(folder);
+    if (!made.isDir() || made.isSymLink())
+        return;
+    workFolder = OwnedFile(folder);
+    NoteFiles();
+}
+
+void FileClaim::NoteExtractionOutput(const QString& written)
+{
+    // A device or a pipe is written through; it is never the download's to remove.
+    const QFileInfo file(written);
+    if (!file.isFile() || file.isSymLink())
+        return;
+    extractionOutput = OwnedFile(written);
+    NoteFiles();
 }
 
 void FileClaim::KeepExtractedTarget()
 {
     download.Delete();
-    committed = true;
+    Settle();
 }
 
 void FileClaim::Release()
@@ -109,6 +130,27 @@ void FileClaim::Release()
         return;
     download.Delete();
     placeholder.Delete();
+    DownloadJournal::Process().Forget(journalEntry);
+}
+
+void FileClaim::Settle()
+{
+    committed = true;
+    DownloadJournal::Process().Forget(journalEntry);
+}
+
+void FileClaim::NoteFiles()
+{
+    std::vector<DownloadJournal::File> files;
+    for (const OwnedFile* made : {&download, &placeholder, &extractionOutput}) {
+        if (made->IsOwned())
+            files.push_back({QFileInfo(made->Path()).absoluteFilePath(), made->Device(), made->Inode(),
+                             made == &placeholder ? DownloadJournal::Kind::Placeholder : DownloadJournal::Kind::File});
+    }
+    if (workFolder.IsOwned())
+        files.push_back({QFileInfo(workFolder.Path()).absoluteFilePath(), workFolder.Device(), workFolder.Inode(),
+                         DownloadJournal::Kind::Folder});
+    DownloadJournal::Process().Note(journalEntry, files);
 }
 
 // The empty placeholder keeps the chosen name taken while the stream downloads. A file already
@@ -131,28 +173,6 @@ void FileClaim::MakePlaceholder()
         errorNumber = errno;
     }
     throw std::runtime_error(DownloadTexts::NoPlaceholder(UserFileName(), SystemReason(errorNumber)).toStdString());
-}
-
-// The download goes into the user's temporary folder under a name of its own; the file stays
-// when this object goes, since the claim deletes it once the audio is out.
-QString FileClaim::NewTemporaryFile()
-{
-    // Qt gives no temporary folder at all when the one named is not there; a file would then be
-    // made in the working folder.
-    const QString folder = QDir::tempPath();
-    if (folder.isEmpty()) {
-        const QString named = QDir::cleanPath(qEnvironmentVariable("TMPDIR"));
-        throw std::runtime_error(
-            DownloadTexts::NoTemporaryFile(QDir::toNativeSeparators(named), DownloadTexts::NoSuchFolder())
-                .toStdString());
-    }
-    QTemporaryFile file(QDir(folder).filePath(QStringLiteral("videodownload-XXXXXX.flv")));
-    file.setAutoRemove(false);
-    if (!file.open()) {
-        throw std::runtime_error(
-            DownloadTexts::NoTemporaryFile(QDir::toNativeSeparators(folder), file.errorString()).toStdString());
-    }
-    return file.fileName();
 }
 
 QString FileClaim::UserFileName() const

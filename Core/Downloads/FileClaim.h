@@ -14,10 +14,10 @@
 namespace Quintrel::VideoDownload::Core {
 
 // The files of one download, settled before any byte is downloaded, and removed unless the download
-// is committed. A download that becomes the target as it comes is written beside it, so that the
-// finished download replaces it with one rename and a failed one leaves it as it was; an FLV file
-// whose audio is taken out goes into the temporary folder while an empty placeholder keeps the
-// chosen name taken (unless a writable file is there already).
+// is committed. The download is written beside the target: one that becomes the target replaces it
+// with one rename, so that a failed one leaves it as it was; for an FLV file whose audio is taken
+// out, an empty placeholder keeps the chosen name taken meanwhile (unless a writable file is there
+// already).
 class FileClaim {
 public:
     // Throws, with the user's message naming `chosen`, when the target is no ordinary file or its
@@ -38,6 +38,12 @@ public:
     void TakeReplacedDownload();
     // The finished download takes the target's place. Throws AudioFileError naming the target.
     void PlaceDownload();
+    // The transfer's own folder, which it removes itself when it ends: noted for the clean-up
+    // after a crash only.
+    void NoteWorkFolder(const QString& folder);
+    // The extractor has made the file it writes the audio into, which it removes itself unless it
+    // keeps it: noted for the clean-up after a crash only.
+    void NoteExtractionOutput(const QString& written);
     // The audio is in the target: the download goes, the target stays.
     void KeepExtractedTarget();
     // Deletes the files this claim made, unless committed; failures are not reported.
@@ -50,7 +56,9 @@ public:
 
 private:
     void MakePlaceholder();
-    static QString NewTemporaryFile();
+    // Notes the files made so far in the journal, for the clean-up after a crash.
+    void NoteFiles();
+    void Settle();
 
     QString chosen;
     // The file behind the chosen name's links, which the download writes or replaces.
@@ -58,6 +66,9 @@ private:
     QString downloadPath;
     OwnedFile download;
     OwnedFile placeholder;
+    OwnedFile extractionOutput;
+    OwnedFile workFolder;
+    quint64 journalEntry;
     bool committed = false;
 };
 

@@ -18,6 +18,10 @@ public:
     explicit OwnedFile(QString filePath);
 
     const QString& Path() const;
+    // False when nothing was there to take, or once deleted.
+    bool IsOwned() const { return owned; }
+    dev_t Device() const { return device; }
+    ino_t Inode() const { return inode; }
     // Deletes the file if it is still the one that was made; a missing file is no failure, and a
     // failure to delete is not reported.
     void Delete();

@@ -24,4 +24,9 @@ void MessageService::Error(const QString& text, const std::optional<QString>& se
                           secondText.value_or(QString()), object.toString());
 }
 
+void MessageService::Inform(const QString& text, QWidget* owner)
+{
+    PlainMessageBox::Exec(QMessageBox::Information, Platform::Application::ProductName(), text, QMessageBox::Ok, owner);
+}
+
 } // namespace Quintrel::AppFramework

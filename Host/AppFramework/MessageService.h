@@ -20,6 +20,8 @@ public:
     // An error box: the text, the second text beneath it, and the object's text as details.
     static void Error(const QString& text, const std::optional<QString>& secondText = std::nullopt,
                       const QVariant& object = QVariant(), QWidget* owner = nullptr);
+    // A box that tells something done, with nothing to decide.
+    static void Inform(const QString& text, QWidget* owner = nullptr);
 };
 
 } // namespace Quintrel::AppFramework

@@ -6,8 +6,9 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QStringList>
 #include <QWidget>
+
+#include <deque>
 
 namespace Quintrel::AppFramework {
 
@@ -20,9 +21,14 @@ QPointer<QWidget>& Shell()
     return shell;
 }
 
-QStringList& Waiting()
+struct Notice {
+    QString text;
+    bool isError = true;
+};
+
+std::deque<Notice>& Waiting()
 {
-    static QStringList waiting;
+    static std::deque<Notice> waiting;
     return waiting;
 }
 
@@ -30,9 +36,19 @@ QStringList& Waiting()
 
 void PendingNotices::Post(const QString& text)
 {
+    Queue(text, true);
+}
+
+void PendingNotices::PostInformation(const QString& text)
+{
+    Queue(text, false);
+}
+
+void PendingNotices::Queue(const QString& text, bool isError)
+{
     if (QCoreApplication* application = QCoreApplication::instance())
         QMetaObject::invokeMethod(
-            application, [text] { Deliver(text); }, Qt::QueuedConnection);
+            application, [text, isError] { Deliver(text, isError); }, Qt::QueuedConnection);
 }
 
 void PendingNotices::ShellShown(QWidget* shell)
@@ -42,17 +58,23 @@ void PendingNotices::ShellShown(QWidget* shell)
     QMetaObject::invokeMethod(shell, &PendingNotices::ShowWaiting, Qt::QueuedConnection);
 }
 
-void PendingNotices::Deliver(const QString& text)
+void PendingNotices::Deliver(const QString& text, bool isError)
 {
-    Waiting().append(text);
+    Waiting().push_back({text, isError});
     if (Shell() && Shell()->isVisible())
         ShowWaiting();
 }
 
 void PendingNotices::ShowWaiting()
 {
-    while (!Waiting().isEmpty() && Shell())
-        MessageService::Error(Waiting().takeFirst(), std::nullopt, QVariant(), Shell());
+    while (!Waiting().empty() && Shell()) {
+        const Notice notice = Waiting().front();
+        Waiting().pop_front();
+        if (notice.isError)
+            MessageService::Error(notice.text, std::nullopt, QVariant(), Shell());
+        else
+            MessageService::Inform(notice.text, Shell());
+    }
 }
 
 } // namespace Quintrel::AppFramework

@@ -737,3 +737,52 @@ TEST_F(FlvAudioExtractorTest, AReplacedFileKeepsItsPermissions)
 }
 
 } // namespace
+
+struct OutputMadeCase {
+    const char* name;
+    bool accept;
+};
+
+void PrintTo(const OutputMadeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FlvOutputMade : public FlvAudioExtractorTest, public testing::WithParamInterface<OutputMadeCase> {};
+
+// The caller hears of the file being written while it is there, before its audio: the new file
+// beside the target, which becomes the target once kept. Without output it hears nothing.
+TEST_P(FlvOutputMade, TellsTheFileWrittenOnceItIsMade)
+{
+    const std::string target = folder.File("tones.mp3");
+    FlvAudioExtractor extractor(WriteSource(FlvStreamBuilder()
+                                                .AudioTag(FlvStreamBuilder::Mp3, Pattern(300, 1))
+                                                .AudioTag(FlvStreamBuilder::Mp3, {4})
+                                                .Bytes()));
+    std::vector<std::string> told;
+    bool thereWhenTold = false;
+    extractor.SetOutputMade([&](const std::string& written) {
+        told.push_back(written);
+        thereWhenTold = std::filesystem::is_regular_file(written);
+    });
+
+    extractor.RunExtraction(GetParam().accept ? ReplaceWith(target) : Decline());
+    extractor.Dispose();
+
+    if (!GetParam().accept) {
+        EXPECT_TRUE(told.empty());
+        return;
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told.front(), target);
+    EXPECT_EQ(std::filesystem::path(told.front()).parent_path(), std::filesystem::path(target).parent_path());
+    EXPECT_TRUE(thereWhenTold);
+    EXPECT_FALSE(std::filesystem::exists(told.front())) << "kept under the target's name";
+    EXPECT_EQ(std::filesystem::file_size(target), 301u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, FlvOutputMade,
+                         testing::Values(OutputMadeCase{"Accepted", true}, OutputMadeCase{"Declined", false}),
+                         [](const testing::TestParamInfo<OutputMadeCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });

@@ -197,6 +197,24 @@ TEST_F(YtDlpDownload, CancelEndsEveryProcessAndLeavesOnlyTheEmptyFile)
     }
 }
 
+// The folder of yt-dlp's work is named while it is there, for the journal of the download's files.
+TEST_F(YtDlpDownload, NamesItsWorkFolderWhileTheTransferRuns)
+{
+    EXPECT_FALSE(client->WorkFolder().has_value());
+    client->DownloadFileAsync(Video("partial-then-hang"), Progressive, Target());
+
+    const std::optional<QString> folder = client->WorkFolder();
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_TRUE(QFileInfo(*folder).isDir());
+    EXPECT_EQ(QFileInfo(*folder).absolutePath(), Folder());
+    EXPECT_TRUE(Left().contains(QFileInfo(*folder).fileName())) << Left().join(u", ").toStdString();
+
+    client->CancelAsync();
+    ASSERT_TRUE(recorder.WaitForCompletion());
+    EXPECT_FALSE(client->WorkFolder().has_value());
+    EXPECT_FALSE(QFileInfo::exists(*folder));
+}
+
 TEST_F(YtDlpDownload, DestroyingTheClientMidwayEndsEveryProcessAndRemovesItsFiles)
 {
     client->DownloadFileAsync(Video("partial-ignores-sigterm"), Progressive, Target());

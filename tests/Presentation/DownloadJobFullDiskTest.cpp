@@ -28,14 +28,9 @@ using Quintrel::VideoDownload::Testing::ShownMessage;
 constexpr int ChildTimeoutMilliseconds = 240'000;
 const QByteArray OldContent = "the file the user had before\n";
 
-enum class FullFolder { Target, Temporary };
-
 struct FullDiskCase {
     const char* name;
     bool audio;
-    FullFolder full;
-    // The file the message names as the one that could not be written.
-    bool namesTheDownload;
 };
 
 void PrintTo(const FullDiskCase& given, std::ostream* out)
@@ -92,7 +87,7 @@ TEST_P(DownloadJobFullDisk, SaysWhichFileCouldNotBeWrittenAndKeepsTheOldOne)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         ASSERT_EQ(old.write(OldContent), OldContent.size());
     }
-    FillDisk(given.full == FullFolder::Target ? QFileInfo(target).absolutePath() : TemporaryFolderPath());
+    FillDisk(QFileInfo(target).absolutePath());
     answers.SaveAs(target);
 
     const DownloadRun run = Start(QStringLiteral("mp3-cbr"), given.audio);
@@ -106,7 +101,8 @@ TEST_P(DownloadJobFullDisk, SaysWhichFileCouldNotBeWrittenAndKeepsTheOldOne)
         << message.text.toStdString();
     EXPECT_TRUE(message.text.contains(QLatin1String("No space left on device"), Qt::CaseInsensitive))
         << message.text.toStdString();
-    const QString unwritten = given.namesTheDownload ? run.tempPath : target;
+    // The download fills the disk first, in either mode: it is the file that could not be written.
+    const QString unwritten = run.tempPath;
     const QString rest = message.text.mid(DownloadTexts::ErrorPrefix(QDir::toNativeSeparators(target)).size());
     EXPECT_TRUE(rest.contains(QDir::toNativeSeparators(unwritten))) << message.text.toStdString();
     EXPECT_FALSE(message.text.contains(QLatin1String("Unknown error"))) << message.text.toStdString();
@@ -115,11 +111,11 @@ TEST_P(DownloadJobFullDisk, SaysWhichFileCouldNotBeWrittenAndKeepsTheOldOne)
     EXPECT_TRUE(TemporaryFiles().isEmpty()) << TemporaryFiles().join(u", ").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Disks, DownloadJobFullDisk,
-    ::testing::Values(FullDiskCase{"VideoDownloadBesideTheTarget", false, FullFolder::Target, true},
-                      FullDiskCase{"AudioDownloadInTheTemporaryFolder", true, FullFolder::Temporary, true},
-                      FullDiskCase{"AudioWrittenBesideTheTarget", true, FullFolder::Target, false}),
-    [](const ::testing::TestParamInfo<FullDiskCase>& paramInfo) { return std::string(paramInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Disks, DownloadJobFullDisk,
+                         ::testing::Values(FullDiskCase{"VideoDownloadBesideTheTarget", false},
+                                           FullDiskCase{"AudioDownloadBesideTheTarget", true}),
+                         [](const ::testing::TestParamInfo<FullDiskCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 } // namespace

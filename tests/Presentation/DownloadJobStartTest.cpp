@@ -181,26 +181,28 @@ INSTANTIATE_TEST_SUITE_P(Modes, DownloadJobUnwritableTarget,
                              return std::string(paramInfo.param.name);
                          });
 
-TEST_F(DownloadJobStart, AudioDownloadWithoutTemporaryFileIsReportedAndRemovesThePlaceholder)
+// The download lies beside the chosen file: a temporary folder that cannot take it is no matter.
+TEST_F(DownloadJobStart, AudioDownloadNeedsNoTemporaryFolder)
 {
+    const QByteArray audio = FlvAudioOf(QStringLiteral("mp3-cbr.flv"));
     const QString noFolder = PathThatIsNoFolder();
     const QString missingFolder = QDir(noFolder).filePath(QStringLiteral("../missing folder"));
     for (const QString& folder : {noFolder, missingFolder}) {
         SCOPED_TRACE(folder.toStdString());
         SetTemporaryFolder(folder);
-        answers.SaveAs(TargetFile(QStringLiteral("tones")));
-        const std::size_t shownBefore = answers.Messages().size();
+        const QString target = TargetFile(QStringLiteral("tones.mp3"));
+        answers.SaveAs(target);
 
         const DownloadRun run = Start(QStringLiteral("mp3-cbr"), true);
 
-        ASSERT_EQ(answers.Messages().size(), shownBefore + 1);
-        const ShownMessage message = answers.Messages().back();
-        EXPECT_TRUE(message.text.contains(QDir::toNativeSeparators(QDir::cleanPath(folder))))
-            << message.text.toStdString();
-        EXPECT_EQ(message.icon, QMessageBox::Critical);
-        EXPECT_EQ(run.targetPath, TargetFile(QStringLiteral("tones.mp3")));
-        EXPECT_TRUE(StreamRequests().isEmpty());
-        ExpectNothingLeft(run);
+        ASSERT_TRUE(run.started);
+        WaitForCompletion(run);
+        ExpectCompleted(run);
+        EXPECT_TRUE(answers.Messages().empty()) << answers.Messages().front().text.toStdString();
+        EXPECT_EQ(FileContent(target), audio);
+        EXPECT_EQ(TargetFolderFiles(), QStringList{QStringLiteral("tones.mp3")});
+        CloseWindow(run);
+        ASSERT_TRUE(QFile::remove(target));
     }
 }
 

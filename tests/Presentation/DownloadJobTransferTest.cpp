@@ -113,7 +113,7 @@ void PrintTo(const AudioCase& given, std::ostream* out)
 
 class DownloadJobAudio : public DownloadJobTransfer, public ::testing::WithParamInterface<AudioCase> {};
 
-// The stream goes to a temporary file, the chosen file waits empty meanwhile, and at the end it
+// The stream goes to a file beside the chosen one, which waits empty meanwhile, and at the end it
 // holds what flvaudio takes out of the same stream, whatever its extension.
 TEST_P(DownloadJobAudio, WritesTheAudioTrackIntoTheChosenFile)
 {
@@ -127,8 +127,9 @@ TEST_P(DownloadJobAudio, WritesTheAudioTrackIntoTheChosenFile)
     EXPECT_EQ(run.targetPath, target);
     EXPECT_TRUE(QFileInfo(target).isFile()) << "the placeholder is missing";
     EXPECT_EQ(QFileInfo(target).size(), 0);
-    EXPECT_EQ(QFileInfo(run.tempPath).absolutePath(), QFileInfo(TemporaryFolderPath()).absoluteFilePath());
-    EXPECT_EQ(TemporaryFiles().size(), 1);
+    EXPECT_EQ(QFileInfo(run.tempPath).absolutePath(), QFileInfo(target).absolutePath());
+    EXPECT_TRUE(run.tempPath.endsWith(u".part")) << run.tempPath.toStdString();
+    EXPECT_TRUE(TemporaryFiles().isEmpty()) << TemporaryFiles().join(u", ").toStdString();
 
     WaitForCompletion(run);
     ExpectCompleted(run);
@@ -139,7 +140,6 @@ TEST_P(DownloadJobAudio, WritesTheAudioTrackIntoTheChosenFile)
     EXPECT_EQ(FileContent(target), FlvAudioOf(QString::fromLatin1(given.stream)));
     EXPECT_TRUE(answers.Messages().empty()) << answers.Messages().front().text.toStdString();
     EXPECT_EQ(TargetFolderFiles(), QStringList{QString::fromLatin1(given.targetName)});
-    EXPECT_TRUE(TemporaryFiles().isEmpty()) << "the temporary download was left behind";
     CloseWindow(run);
 }
 

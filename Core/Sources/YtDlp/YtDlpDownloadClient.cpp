@@ -99,6 +99,13 @@ YtDlpDownloadClient::YtDlpDownloadClient(YtDlpExecutable ytDlp, std::optional<QS
 
 YtDlpDownloadClient::~YtDlpDownloadClient() = default;
 
+std::optional<QString> YtDlpDownloadClient::WorkFolder() const
+{
+    if (!transfer || !transfer->folder)
+        return std::nullopt;
+    return transfer->folder->path();
+}
+
 QStringList YtDlpDownloadClient::Arguments(const QString& infoFile, const StreamOffer& offer,
                                            const QString& outputTemplate, const std::optional<QString>& proxy)
 {

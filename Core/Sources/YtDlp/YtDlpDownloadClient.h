@@ -39,6 +39,7 @@ public:
     void CancelAsync() override;
     bool IsBusy() const override;
     bool ReplacesFile() const override { return true; }
+    std::optional<QString> WorkFolder() const override;
 
     static QStringList Arguments(const QString& infoFile, const StreamOffer& offer, const QString& outputTemplate,
                                  const std::optional<QString>& proxy);
