@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 
+#include "Core/HttpRequestException.h"
+#include "Core/SynchronousHttpGet.h"
 #include "Core/WebClient.h"
 
 #include "TransferRecorder.h"
@@ -9,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkProxy>
 #include <QRegularExpression>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -214,6 +218,77 @@ TEST_F(WebClientFaults, CancelWhileWaitingToTryAgainEndsAtOnce)
     EXPECT_TRUE(recorder.completions[0].Cancelled());
     EXPECT_EQ(QFileInfo(Target()).size(), 300000);
     EXPECT_EQ(server.RangesAsked().size(), 1u);
+}
+
+qint64 ResidentKibibytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stoll(line.substr(6));
+    return -1;
+}
+
+// Headers that never end, or end too late or too large, for the transfer and the lookup alike.
+struct HeaderCase {
+    std::string name;
+    QString query;
+    // Empty when the answer is taken.
+    QString error;
+};
+
+class HeaderLimits : public WebClientFaults, public ::testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(HeaderLimits, EndTheTransferWithWhatHappenedBeforeTheMemoryGrows)
+{
+    const qint64 before = ResidentKibibytes();
+    client.DownloadFileAsync(server.Address(GetParam().query), Target());
+    ASSERT_TRUE(recorder.WaitForCompletion(60'000));
+
+    EXPECT_EQ(Error(), GetParam().error);
+    if (GetParam().error.isEmpty())
+        EXPECT_TRUE(TargetBytes() == FaultyFileServer::Content(FileSize));
+    else
+        EXPECT_EQ(QFileInfo(Target()).size(), 0);
+    EXPECT_LT(ResidentKibibytes() - before, 64 * 1024);
+}
+
+TEST_P(HeaderLimits, EndTheLookupWithWhatHappened)
+{
+    try {
+        const QByteArray body = SynchronousHttpGet::Body(server.Address(GetParam().query), 2 * FileSize, 30s,
+                                                         Framework::Threading::CancellationToken::None(), 1s);
+        EXPECT_EQ(GetParam().error, QString());
+        EXPECT_TRUE(body == FaultyFileServer::Content(FileSize));
+    } catch (const HttpRequestException& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), GetParam().error);
+    }
+}
+
+const QString HeadersTooLate = QStringLiteral("The server did not send the headers of its answer within 1 seconds.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Servers, HeaderLimits,
+    ::testing::Values(HeaderCase{"Endless", QStringLiteral("endless-headers"), HeadersTooLate},
+                      HeaderCase{"Slow", QStringLiteral("slow-headers"), HeadersTooLate},
+                      HeaderCase{"LargerThan64KiB", QStringLiteral("big-headers=70000"),
+                                 QStringLiteral("The server sent more than 64 KiB of headers with its answer.")},
+                      HeaderCase{"LargeButBelow64KiB", QStringLiteral("big-headers=60000"), QString()}),
+    [](const ::testing::TestParamInfo<HeaderCase>& paramInfo) { return paramInfo.param.name; });
+
+TEST_F(WebClientFaults, LookupThatTricklesEndsAtItsDeadline)
+{
+    QElapsedTimer taken;
+    taken.start();
+    try {
+        SynchronousHttpGet::Body(server.Address(QStringLiteral("size=180&trickle=20")), 1024, 1s);
+        FAIL() << "the lookup took the whole answer";
+    } catch (const HttpRequestException& error) {
+        EXPECT_STREQ(error.what(), "127.0.0.1 did not send its whole answer within 1 seconds.");
+    }
+    // 180 bytes at 20 ms each take 3.6 s.
+    EXPECT_LT(taken.elapsed(), 3000);
 }
 
 } // namespace
