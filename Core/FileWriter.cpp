@@ -36,12 +36,24 @@ int WriteWhole(int descriptor, const QByteArray& data)
     return 0;
 }
 
+int Truncate(int descriptor)
+{
+    if (::ftruncate(descriptor, 0) != 0 || ::lseek(descriptor, 0, SEEK_SET) != 0)
+        return errno;
+    return 0;
+}
+
 } // namespace
 
 struct FileWriter::State {
     std::mutex mutex;
     std::condition_variable wake;
-    std::deque<QByteArray> queue;
+    // A piece without bytes and with startOver set empties the file.
+    struct Piece {
+        QByteArray data;
+        bool startOver = false;
+    };
+    std::deque<Piece> queue;
     qint64 backlog = 0;
     bool overLimit = false;
     bool closing = false;
@@ -83,7 +95,16 @@ void FileWriter::Write(QByteArray data)
         return;
     state->backlog += data.size();
     state->overLimit = state->overLimit || state->backlog > BacklogLimit;
-    state->queue.push_back(std::move(data));
+    state->queue.push_back({std::move(data), false});
+    state->wake.notify_one();
+}
+
+void FileWriter::StartOver()
+{
+    const std::lock_guard<std::mutex> lock(state->mutex);
+    if (state->failed || state->closing)
+        return;
+    state->queue.push_back({QByteArray(), true});
     state->wake.notify_one();
 }
 
@@ -113,12 +134,12 @@ void FileWriter::Run(const std::shared_ptr<State>& state)
         state->wake.wait(lock, [&] { return !state->queue.empty() || state->closing; });
         if (state->queue.empty())
             break;
-        const QByteArray data = std::move(state->queue.front());
+        const State::Piece piece = std::move(state->queue.front());
         state->queue.pop_front();
         lock.unlock();
-        const int failure = WriteWhole(state->descriptor, data);
+        const int failure = piece.startOver ? Truncate(state->descriptor) : WriteWhole(state->descriptor, piece.data);
         lock.lock();
-        state->backlog -= data.size();
+        state->backlog -= piece.data.size();
         if (failure != 0 && !state->failed) {
             state->failed = true;
             state->queue.clear();

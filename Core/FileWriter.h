@@ -29,6 +29,9 @@ public:
     FileWriter& operator=(const FileWriter&) = delete;
 
     void Write(QByteArray data);
+    // Empties the file once everything handed over before is written; what comes after starts
+    // the file anew.
+    void StartOver();
     // Closes the file once everything handed over is written; Closed follows.
     void Close();
     // The bytes handed over and not yet written.

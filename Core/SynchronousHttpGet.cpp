@@ -2,6 +2,7 @@
 
 #include "SynchronousHttpGet.h"
 
+#include "HeaderLimit.h"
 #include "HttpRequestException.h"
 #include "HttpStatus.h"
 #include "ProxyFailure.h"
@@ -14,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include <memory>
 
@@ -35,11 +37,24 @@ void ThrowOnRefusedRedirect(const QNetworkReply& reply, const QString& host)
             .arg(host, redirect->target));
 }
 
-void ThrowOnFailure(const QNetworkReply& reply, const QUrl& address, bool tooLarge, qsizetype maximumSize,
+// Why the request itself ended it, if it did.
+struct Aborted {
+    bool tooLarge = false;
+    bool pastDeadline = false;
+    std::optional<QString> headers;
+};
+
+void ThrowOnFailure(const QNetworkReply& reply, const QUrl& address, const Aborted& aborted, qsizetype maximumSize,
                     std::chrono::milliseconds timeout)
 {
     const QString host = address.host();
-    if (tooLarge)
+    const double seconds = std::chrono::duration<double>(timeout).count();
+    if (aborted.headers)
+        throw HttpRequestException(*aborted.headers);
+    if (aborted.pastDeadline)
+        throw HttpRequestException(
+            SynchronousHttpGet::tr("%1 did not send its whole answer within %2 seconds.").arg(host).arg(seconds));
+    if (aborted.tooLarge)
         throw HttpRequestException(
             SynchronousHttpGet::tr("The answer from %1 is larger than %2 MiB, far more than was asked for.")
                 .arg(host)
@@ -48,11 +63,9 @@ void ThrowOnFailure(const QNetworkReply& reply, const QUrl& address, bool tooLar
     if (HttpStatus::IsFailure(reply))
         throw HttpRequestException(
             SynchronousHttpGet::tr("%1 answered with %2.").arg(host, HttpStatus::Describe(reply)));
-    // Nothing here aborts the reply but the size check above and the request's transfer time-out.
+    // Nothing else aborts the reply but the request's transfer time-out.
     if (reply.error() == QNetworkReply::OperationCanceledError)
-        throw HttpRequestException(SynchronousHttpGet::tr("%1 sent no data for %2 seconds.")
-                                       .arg(host)
-                                       .arg(std::chrono::duration<double>(timeout).count()));
+        throw HttpRequestException(SynchronousHttpGet::tr("%1 sent no data for %2 seconds.").arg(host).arg(seconds));
     if (const std::optional<QString> proxyFailure = ProxyFailure::Describe(reply))
         throw HttpRequestException(*proxyFailure);
     if (reply.error() != QNetworkReply::NoError)
@@ -63,7 +76,8 @@ void ThrowOnFailure(const QNetworkReply& reply, const QUrl& address, bool tooLar
 } // namespace
 
 QByteArray SynchronousHttpGet::Body(const QUrl& address, qsizetype maximumSize, std::chrono::milliseconds timeout,
-                                    const Framework::Threading::CancellationToken& cancellation)
+                                    const Framework::Threading::CancellationToken& cancellation,
+                                    std::chrono::milliseconds headerTime)
 {
     if (cancellation.IsCancellationRequested())
         throw Framework::ComponentModel::UserCancelException();
@@ -73,14 +87,23 @@ QByteArray SynchronousHttpGet::Body(const QUrl& address, qsizetype maximumSize, 
     request.setTransferTimeout(static_cast<int>(timeout.count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     const std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    const HeaderLimit headerLimit(*reply, headerTime);
+    Aborted aborted;
+    // An answer that trickles in resets the transfer time-out with each byte.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply.get(), [&] {
+        aborted.pastDeadline = reply->isRunning();
+        reply->abort();
+    });
+    deadline.start(timeout);
 
     QByteArray body;
-    bool tooLarge = false;
     QEventLoop loop;
     QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, [&] {
         body += reply->readAll();
         if (body.size() > maximumSize) {
-            tooLarge = true;
+            aborted.tooLarge = true;
             reply->abort();
         }
     });
@@ -102,11 +125,12 @@ QByteArray SynchronousHttpGet::Body(const QUrl& address, qsizetype maximumSize, 
     }
     if (cancelled)
         throw Framework::ComponentModel::UserCancelException();
-    if (!tooLarge) {
+    aborted.headers = headerLimit.Failure();
+    if (!aborted.tooLarge && !aborted.headers) {
         body += reply->readAll();
-        tooLarge = body.size() > maximumSize;
+        aborted.tooLarge = body.size() > maximumSize;
     }
-    ThrowOnFailure(*reply, address, tooLarge, maximumSize, timeout);
+    ThrowOnFailure(*reply, address, aborted, maximumSize, timeout);
     return body;
 }
 

@@ -10,7 +10,20 @@
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
 
+#include <cmath>
+
 namespace Quintrel::VideoDownload::Core {
+
+namespace {
+
+constexpr int TickMilliseconds = 1000;
+
+qint64 WholeSeconds(qint64 milliseconds)
+{
+    return milliseconds / 1000;
+}
+
+} // namespace
 
 WebClient::WebClient(QObject* parent)
     : TransferClient(parent)
@@ -18,6 +31,10 @@ WebClient::WebClient(QObject* parent)
 {
     if (manager == nullptr)
         UseOwnManager();
+    retryTimer.setSingleShot(true);
+    connect(&retryTimer, &QTimer::timeout, this, &WebClient::StartAttempt);
+    ticker.setInterval(TickMilliseconds);
+    connect(&ticker, &QTimer::timeout, this, &WebClient::OnTick);
 }
 
 WebClient::~WebClient()
@@ -27,33 +44,50 @@ WebClient::~WebClient()
         disconnect(transfer->Reply(), nullptr, this, nullptr);
 }
 
-void WebClient::DownloadFileAsync(const QUrl& address, const QString& fileName)
+void WebClient::DownloadFileAsync(const QUrl& requested, const QString& fileName)
 {
     if (transfer)
         throw TransferException(
             QCoreApplication::translate("WebClient", "This client is still busy with another download."));
-    if (!address.isValid() || address.isRelative())
-        throw TransferException(
-            QCoreApplication::translate("WebClient", "\"%1\" is not a complete web address.").arg(address.toString()));
+    if (!requested.isValid() || requested.isRelative())
+        throw TransferException(QCoreApplication::translate("WebClient", "\"%1\" is not a complete web address.")
+                                    .arg(requested.toString()));
     auto started = std::make_unique<FileTransfer>(fileName);
-    // The request first: it may give this client a manager of its own.
-    const QNetworkRequest request = GetWebRequest(address);
-    started->Start(manager->get(request));
-    connect(started->Reply(), &QNetworkReply::readyRead, this, &WebClient::OnReadyRead);
-    connect(started->Reply(), &QNetworkReply::finished, this, &WebClient::OnFinished);
     connect(&started->Writer(), &FileWriter::Drained, this, &WebClient::OnReadyRead);
-    connect(&started->Writer(), &FileWriter::Failed, this,
-            [this](const QString& reason) { transfer->WriteFailed(reason); });
+    connect(&started->Writer(), &FileWriter::Failed, this, [this](const QString& reason) {
+        transfer->WriteFailed(reason);
+        if (retryTimer.isActive())
+            Finish();
+    });
     // The completion waits for the file to be closed, which happens on the writer's thread; queued,
     // since the completion lets go of the writer.
     connect(&started->Writer(), &FileWriter::Closed, this, &WebClient::DeliverCompletion, Qt::QueuedConnection);
     transfer = std::move(started);
+    transferAddress = requested;
+    schedule.emplace(Timing);
+    StartAttempt();
+    ticker.start();
+}
+
+void WebClient::StartAttempt()
+{
+    // The request first: it may give this client a manager of its own.
+    QNetworkRequest request = GetWebRequest(transferAddress);
+    transfer->Ask(request);
+    transfer->Start(manager->get(request), Timing.HeaderTime);
+    sinceData.start();
+    connect(transfer->Reply(), &QNetworkReply::metaDataChanged, this, &WebClient::OnHeaders);
+    connect(transfer->Reply(), &QNetworkReply::readyRead, this, &WebClient::OnReadyRead);
+    connect(transfer->Reply(), &QNetworkReply::finished, this, &WebClient::OnFinished);
 }
 
 void WebClient::CancelAsync()
 {
-    if (transfer)
-        transfer->Cancel();
+    if (!transfer)
+        return;
+    transfer->Cancel();
+    if (retryTimer.isActive())
+        Finish();
 }
 
 bool WebClient::IsBusy() const
@@ -61,9 +95,9 @@ bool WebClient::IsBusy() const
     return transfer != nullptr;
 }
 
-QNetworkRequest WebClient::GetWebRequest(const QUrl& address)
+QNetworkRequest WebClient::GetWebRequest(const QUrl& requested)
 {
-    QNetworkRequest request(address);
+    QNetworkRequest request(requested);
     // Without a jar of the caller's the old client had no cookies at all, but every manager has
     // a jar of its own: it is neither read nor filled.
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
@@ -73,7 +107,7 @@ QNetworkRequest WebClient::GetWebRequest(const QUrl& address)
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     // The file gets the bytes as the server has them, and their count matches the length it sends.
     request.setRawHeader("Accept-Encoding", "identity");
-    request.setTransferTimeout(ReadTimeoutMilliseconds);
+    request.setTransferTimeout(static_cast<int>(Timing.StallTime.count()));
     return request;
 }
 
@@ -96,8 +130,15 @@ void WebClient::UseOwnManager()
     manager = ownManager.get();
 }
 
+void WebClient::OnHeaders()
+{
+    if (transfer->TakeHeaders() == FileTransfer::Answer::StartsOver)
+        emit StatusReported(tr("The server sent the whole file again; starting over"));
+}
+
 void WebClient::OnReadyRead()
 {
+    sinceData.start();
     if (const auto progress = transfer->WriteAvailable())
         emit DownloadProgressChanged(*progress);
 }
@@ -106,8 +147,51 @@ void WebClient::OnReadyRead()
 // finishes the reply at once.
 void WebClient::OnFinished()
 {
-    if (const auto progress = transfer->Close())
+    if (const auto progress = transfer->TakeRest())
         emit DownloadProgressChanged(*progress);
+    if (!transfer->MayTryAgain()) {
+        Finish();
+        return;
+    }
+    const std::optional<std::chrono::milliseconds> wait = schedule->After(transfer->BytesWritten());
+    if (!wait) {
+        Finish();
+        return;
+    }
+    retryCause = transfer->Stalled() ? tr("No data for %1 s").arg(WholeSeconds(Timing.StallTime.count()))
+                                     : tr("Connection lost");
+    retryTimer.start(*wait);
+    emit StatusReported(RetryStatus());
+}
+
+void WebClient::OnTick()
+{
+    if (retryTimer.isActive()) {
+        emit StatusReported(RetryStatus());
+        return;
+    }
+    // A writer that is behind holds the bytes back on purpose.
+    if (transfer->Writer().Backlog() > FileWriter::BacklogLimit)
+        sinceData.start();
+    if (sinceData.elapsed() >= Timing.NoDataShownAfter.count())
+        emit StatusReported(tr("No data for %1 s").arg(WholeSeconds(sinceData.elapsed())));
+}
+
+QString WebClient::RetryStatus() const
+{
+    const auto seconds = static_cast<qint64>(std::ceil(retryTimer.remainingTime() / 1000.0));
+    return tr("%1; trying again in %2 s (attempt %3 of %4)")
+        .arg(retryCause)
+        .arg(seconds)
+        .arg(schedule->Attempt())
+        .arg(schedule->Attempts());
+}
+
+void WebClient::Finish()
+{
+    retryTimer.stop();
+    ticker.stop();
+    transfer->Close();
 }
 
 void WebClient::DeliverCompletion()

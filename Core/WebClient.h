@@ -2,13 +2,18 @@
 
 #pragma once
 
+#include "RetrySchedule.h"
 #include "TransferClient.h"
+#include "TransferTiming.h"
 
+#include <QElapsedTimer>
 #include <QNetworkRequest>
 #include <QString>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkCookieJar;
@@ -20,14 +25,13 @@ class FileTransfer;
 // Downloads one address into a file in the background and reports progress and completion as
 // signals on the thread the client lives on, which needs an event loop. One transfer at a time;
 // the completion comes exactly once per started transfer, always from the event loop (never inside
-// a call of this class), and no signal comes after the client is destroyed.
+// a call of this class), and no signal comes after the client is destroyed. A connection lost or
+// stalled before the whole file came is taken up again where the file ends, when the server
+// accepts ranges; the waits and what the transfer does are told as statuses.
 class WebClient : public TransferClient {
     Q_OBJECT
 
 public:
-    // No data for this long ends a transfer with an error, as on the old platform.
-    static constexpr int ReadTimeoutMilliseconds = 300'000;
-
     explicit WebClient(QObject* parent = nullptr);
     ~WebClient() override;
 
@@ -40,6 +44,9 @@ public:
     void CancelAsync() override;
     bool IsBusy() const override;
 
+    // Read when a transfer starts.
+    TransferTiming Timing;
+
 protected:
     // The request for an address. This base sends and keeps no cookies, follows redirects that
     // are no less safe, speaks HTTP/1.1 and asks for the bytes as they are stored.
@@ -49,9 +56,15 @@ protected:
 
 private:
     void UseOwnManager();
+    void StartAttempt();
+    void OnHeaders();
     void OnReadyRead();
     void OnFinished();
+    void TryAgainLater(const QString& cause);
+    void OnTick();
+    void Finish();
     void DeliverCompletion();
+    QString RetryStatus() const;
 
     // Declared in this order so that the transfer goes before the managers, and a manager before
     // the jar it uses.
@@ -61,6 +74,15 @@ private:
     std::unique_ptr<QNetworkAccessManager> ownManager;
     QNetworkAccessManager* manager;
     std::unique_ptr<FileTransfer> transfer;
+    QUrl transferAddress;
+    std::optional<RetrySchedule> schedule;
+    // Runs between two attempts; the transfer is waiting while it does.
+    QTimer retryTimer;
+    // What the user reads while a loss is being mended: why, and when the next attempt comes.
+    QString retryCause;
+    // Once a second while a transfer runs, for the statuses that change with time.
+    QTimer ticker;
+    QElapsedTimer sinceData;
 };
 
 } // namespace Quintrel::VideoDownload::Core

@@ -13,28 +13,51 @@ namespace Quintrel::VideoDownload::Presentation {
 namespace {
 
 constexpr qint64 ShownEveryMilliseconds = 250;
+// The speed shown is that of this last stretch.
+constexpr qint64 SpeedWindowMilliseconds = 5000;
 constexpr double Kilo = 1000.0;
 
 } // namespace
 
 std::optional<QString> ProgressDetail::Update(qint64 bytesReceived, qint64 totalBytes)
 {
-    if (!sinceStart.isValid())
-        sinceStart.start();
+    if (!clock.isValid())
+        clock.start();
+    return Update(bytesReceived, totalBytes, clock.elapsed());
+}
+
+std::optional<QString> ProgressDetail::Update(qint64 bytesReceived, qint64 totalBytes, qint64 atMilliseconds)
+{
+    Remember(bytesReceived, atMilliseconds);
     const int percent = totalBytes > 0 ? static_cast<int>(bytesReceived * 100 / totalBytes) : -1;
     const bool finished = totalBytes > 0 && bytesReceived >= totalBytes;
     // The line keeps up with the bar, which moves by whole percents, and with the end.
     const bool barMoved = percent != shownPercent;
-    if (sinceShown.isValid() && sinceShown.elapsed() < ShownEveryMilliseconds && !finished && !barMoved)
+    if (shownAt && atMilliseconds - *shownAt < ShownEveryMilliseconds && !finished && !barMoved)
         return std::nullopt;
-    sinceShown.start();
+    shownAt = atMilliseconds;
     shownPercent = percent;
-    const qint64 elapsed = sinceStart.elapsed();
+    return Format(bytesReceived, totalBytes, RecentSpeed());
+}
+
+void ProgressDetail::Remember(qint64 bytesReceived, qint64 at)
+{
+    // A download that starts over has a speed of its own.
+    if (!samples.empty() && bytesReceived < samples.back().bytes)
+        samples.clear();
+    samples.push_back({at, bytesReceived});
+    // The one sample at or before the window's start stays: after a stall it spans the stall.
+    while (samples.size() > 2 && samples[1].at <= at - SpeedWindowMilliseconds)
+        samples.pop_front();
+}
+
+double ProgressDetail::RecentSpeed() const
+{
+    const qint64 span = samples.back().at - samples.front().at;
     // Too soon after the start, a speed says nothing yet.
-    if (elapsed < ShownEveryMilliseconds)
-        return Format(bytesReceived, totalBytes, 0);
-    return Format(bytesReceived, totalBytes,
-                  static_cast<double>(bytesReceived) * 1000.0 / static_cast<double>(elapsed));
+    if (span < ShownEveryMilliseconds)
+        return 0;
+    return static_cast<double>(samples.back().bytes - samples.front().bytes) * 1000.0 / static_cast<double>(span);
 }
 
 QString ProgressDetail::Format(qint64 bytesReceived, qint64 totalBytes, double bytesPerSecond)

@@ -190,6 +190,10 @@ Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://ww
         <source>The server redirected the download to &quot;%1&quot;, which is not a web address.</source>
         <translation>Der Server hat den Download nach „%1“ umgeleitet, und das ist keine Webadresse.</translation>
     </message>
+    <message>
+        <source>The file on the server changed again and again during the download.</source>
+        <translation>Die Datei auf dem Server hat sich während des Downloads immer wieder geändert.</translation>
+    </message>
 </context>
 <context>
     <name>HttpStatus</name>
@@ -308,6 +312,36 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 is already running, but it does not answer. Close it, or end it where it hangs, and start %1 again.</source>
         <translation>%1 läuft bereits, antwortet aber nicht. Schließen Sie es, oder beenden Sie es, wo es hängt, und starten Sie %1 erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>Quintrel::VideoDownload::Core::HeaderLimit</name>
+    <message>
+        <source>The server did not send the headers of its answer within %1 seconds.</source>
+        <translation>Der Server hat die Kopfzeilen seiner Antwort nicht innerhalb von %1 Sekunden gesendet.</translation>
+    </message>
+    <message>
+        <source>The server sent more than %1 KiB of headers with its answer.</source>
+        <translation>Der Server hat mit seiner Antwort mehr als %1 KiB Kopfzeilen gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>Quintrel::VideoDownload::Core::WebClient</name>
+    <message>
+        <source>The server sent the whole file again; starting over</source>
+        <translation>Der Server hat die ganze Datei erneut gesendet; der Download beginnt von vorn</translation>
+    </message>
+    <message>
+        <source>No data for %1 s</source>
+        <translation>Seit %1 s keine Daten</translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>%1; trying again in %2 s (attempt %3 of %4)</source>
+        <translation>%1; neuer Versuch in %2 s (Versuch %3 von %4)</translation>
     </message>
 </context>
 <context>
@@ -696,6 +730,10 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
     <message>
         <source>%1 could not be reached: %2.</source>
         <translation>%1 war nicht erreichbar: %2.</translation>
+    </message>
+    <message>
+        <source>%1 did not send its whole answer within %2 seconds.</source>
+        <translation>%1 hat seine Antwort nicht innerhalb von %2 Sekunden vollständig gesendet.</translation>
     </message>
 </context>
 <context>

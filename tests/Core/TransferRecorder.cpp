@@ -21,6 +21,15 @@ TransferRecorder::TransferRecorder(TransferClient& client)
         },
         Qt::DirectConnection);
     connect(
+        &client, &TransferClient::StatusReported, this,
+        [this](const QString& text) {
+            CheckThread();
+            statuses.push_back(text);
+            if (onStatus)
+                onStatus(text);
+        },
+        Qt::DirectConnection);
+    connect(
         &client, &TransferClient::DownloadFileCompleted, this,
         [this](const AsyncCompletedEventArgs& e) {
             CheckThread();

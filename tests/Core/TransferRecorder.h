@@ -5,6 +5,7 @@
 #include "Core/TransferClient.h"
 
 #include <QObject>
+#include <QString>
 #include <QThread>
 
 #include <functional>
@@ -25,10 +26,13 @@ public:
 
     std::vector<DownloadProgressChangedEventArgs> progress;
     std::vector<AsyncCompletedEventArgs> completions;
+    std::vector<QString> statuses;
     bool reportOnAnotherThread = false;
     bool progressAfterCompletion = false;
     // Called after each progress report is recorded.
     std::function<void(const DownloadProgressChangedEventArgs&)> onProgress;
+    // Called after each status is recorded.
+    std::function<void(const QString&)> onStatus;
     // Called after the completion is recorded.
     std::function<void(const AsyncCompletedEventArgs&)> onCompletion;
 

@@ -60,4 +60,47 @@ TEST_F(ProgressDetailTest, UpdateShowsASingleReportOfTheWholeFile)
     EXPECT_EQ(detail.Update(4'096, 4'096), QStringLiteral("4.1 kB of 4.1 kB"));
 }
 
+// A download's reports, every 250 ms at a steady speed, then one more after a pause.
+struct SpeedCase {
+    const char* name;
+    qint64 bytesPerSecond;
+    qint64 seconds;
+    // Then: a report of this many bytes more after this long.
+    qint64 pauseMilliseconds;
+    qint64 moreBytes;
+    QString expected;
+};
+
+TEST_F(ProgressDetailTest, SpeedAndTimeLeftAreThoseOfTheLastFewSeconds)
+{
+    const SpeedCase cases[] = {
+        {"steady", 1'000'000, 10, 250, 250'000, QStringLiteral("10.3 MB of 100.0 MB, 1.0 MB/s, 1 min 30 s left")},
+        {"after a stall of 20 s", 1'000'000, 10, 20'000, 10'000,
+         QStringLiteral("10.0 MB of 100.0 MB, 500 bytes/s, 49 h 59 min left")},
+        {"slowed down", 1'000'000, 10, 5'000, 50'000,
+         QStringLiteral("10.1 MB of 100.0 MB, 10.0 kB/s, 2 h 29 min left")},
+    };
+    for (const SpeedCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        ProgressDetail detail;
+        qint64 bytes = 0;
+        qint64 at = 0;
+        for (; at <= row.seconds * 1000; at += 250, bytes += row.bytesPerSecond / 4)
+            detail.Update(bytes, 100'000'000, at);
+        at += row.pauseMilliseconds - 250;
+        bytes += row.moreBytes - row.bytesPerSecond / 4;
+        EXPECT_EQ(detail.Update(bytes, 100'000'000, at), row.expected);
+    }
+}
+
+TEST_F(ProgressDetailTest, ADownloadThatStartsOverHasNoSpeedUntilItRunsAgain)
+{
+    ProgressDetail detail;
+    for (qint64 at = 0; at <= 4'000; at += 250)
+        detail.Update(at * 1'000, 100'000'000, at);
+    EXPECT_EQ(detail.Update(0, 100'000'000, 4'300), QStringLiteral("0 bytes of 100.0 MB"));
+    EXPECT_EQ(detail.Update(500'000, 100'000'000, 5'300),
+              QStringLiteral("500.0 kB of 100.0 MB, 500.0 kB/s, 3 min 19 s left"));
+}
+
 } // namespace
