@@ -120,7 +120,8 @@ void MainWindow::BuildLayout()
     BuildContent();
     ShellLayout()->addWidget(contentPanel, DockStyle::Fill);
     ShellLayout()->addWidget(ribbon, DockStyle::Top);
-    setWindowTitle(downloadPanel->accessibleName());
+    // The panel's own name gives the version in short; the title gives it as the help does.
+    setWindowTitle(Platform::Application::NameAndVersion());
     BuildShortcuts();
 }
 

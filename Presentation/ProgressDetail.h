@@ -23,9 +23,10 @@ public:
 
     // totalBytes 0 or less: no length known; bytesPerSecond 0: no speed known yet.
     static QString Format(qint64 bytesReceived, qint64 totalBytes, double bytesPerSecond);
+    // "33.7 kB".
+    static QString Size(double bytes);
 
 private:
-    static QString Size(double bytes);
     static QString TimeLeft(double seconds);
 
     QElapsedTimer sinceStart;

@@ -11,7 +11,8 @@ namespace Platform {
 QMessageBox::StandardButton PlainMessageBox::Exec(QMessageBox::Icon icon, const QString& caption, const QString& text,
                                                   QMessageBox::StandardButtons buttons, QWidget* owner,
                                                   const QString& informativeText, const QString& details,
-                                                  QMessageBox::StandardButton defaultButton)
+                                                  QMessageBox::StandardButton defaultButton,
+                                                  const std::function<void(QMessageBox&)>& prepare)
 {
     QMessageBox box(icon, caption, text, buttons);
     if (defaultButton != QMessageBox::NoButton)
@@ -25,6 +26,8 @@ QMessageBox::StandardButton PlainMessageBox::Exec(QMessageBox::Icon icon, const 
     }
     if (!details.isEmpty())
         box.setDetailedText(details);
+    if (prepare)
+        prepare(box);
     DialogOwner(owner).Place(&box);
     box.exec();
     // Closed without a button (and without one that Escape stands for): no answer.

@@ -8,6 +8,7 @@
 #include "Presentation/DownloadTask.h"
 #include "Presentation/MainViewModel.h"
 #include "Presentation/MainWindow.h"
+#include "Presentation/Properties/Settings.h"
 #include "Presentation/VideoDownloadAppContext.h"
 #include "Presentation/VideoDownloader.h"
 
@@ -29,6 +30,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -144,8 +146,9 @@ TEST_F(MainWindowTest, TheRibbonNamesTheProductAboveThePanel)
     EXPECT_EQ(content->geometry(), QRect(0, ribbon->height(), window->width(), window->height() - ribbon->height()));
     EXPECT_EQ(panel->parentWidget(), content);
     EXPECT_EQ(panel->geometry(), content->rect());
-    EXPECT_EQ(window->windowTitle(), panel->accessibleName());
     EXPECT_TRUE(window->windowTitle().startsWith(Platform::Application::ProductName()));
+    EXPECT_TRUE(window->windowTitle().contains(Platform::Application::ProductVersion()))
+        << window->windowTitle().toStdString();
 }
 
 TEST_F(MainWindowTest, DesignedAt656By525InFontUnitsAndCentred)
@@ -218,6 +221,15 @@ TEST_F(MainWindowTest, F1ShowsTheHelp)
         return static_cast<QWidget*>(nullptr);
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownHelp() != nullptr; }));
+    // What a new user looks for first: the keys, the menu, where files and settings go, and the
+    // version in the same form as the window's title.
+    const QString usage = shownHelp()->findChild<QLabel*>(QStringLiteral("usage"))->text();
+    for (const QString& named :
+         {QStringLiteral("F1"), QStringLiteral("Ctrl+Q"), QStringLiteral("Escape"), QStringLiteral("Menu"),
+          QStringLiteral("stream source"), QStringLiteral("cookies"), QStringLiteral("download folder"),
+          QStringLiteral("temporary folder"), QDir::toNativeSeparators(Properties::Settings::Default().FileName())})
+        EXPECT_TRUE(usage.contains(named)) << named.toStdString() << " is not in: " << usage.toStdString();
+    EXPECT_EQ(shownHelp()->findChild<QLabel*>(QStringLiteral("heading"))->text(), window->windowTitle());
     shownHelp()->close();
 }
 
