@@ -18,14 +18,6 @@
 <context>
     <name>ClassicTexts</name>
     <message>
-        <source>&quot;%1&quot; is not the address of a video page.
-
-Copy the address of the video&apos;s page from your browser, such as https://www.youtube.com/watch?v=... or https://youtu.be/...</source>
-        <translation>„%1“ ist nicht die Adresse einer Videoseite.
-
-Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://www.youtube.com/watch?v=... oder https://youtu.be/...</translation>
-    </message>
-    <message>
         <source>Not a video page</source>
         <translation>Keine Videoseite</translation>
     </message>
@@ -36,6 +28,18 @@ Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://ww
     <message>
         <source>The video service offers no stream of this video that can be downloaded this way. The audio track can only be taken out of the video&apos;s FLV streams.</source>
         <translation>Der Videodienst bietet keinen Stream dieses Videos an, der sich auf diese Weise herunterladen lässt. Die Tonspur lässt sich nur aus den FLV-Streams des Videos herauslösen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the address of a video page.
+
+Copy the address of the video&apos;s page from your browser, such as
+https://www.youtube.com/watch?v=...
+https://youtu.be/...</source>
+        <translation>„%1“ ist nicht die Adresse einer Videoseite.
+
+Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa
+https://www.youtube.com/watch?v=...
+https://youtu.be/...</translation>
     </message>
 </context>
 <context>
@@ -101,10 +105,6 @@ Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://ww
 </context>
 <context>
     <name>DownloadTexts</name>
-    <message>
-        <source>Paste or type the address of a video page first, such as https://www.youtube.com/watch?v=... or https://youtu.be/...</source>
-        <translation>Fügen Sie zuerst die Adresse einer Videoseite ein oder geben Sie sie ein, etwa https://www.youtube.com/watch?v=... oder https://youtu.be/...</translation>
-    </message>
     <message>
         <source>No address</source>
         <translation>Keine Adresse</translation>
@@ -188,6 +188,14 @@ Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://ww
     <message>
         <source>Taking the audio track out of the video...</source>
         <translation>Die Tonspur wird aus dem Video genommen...</translation>
+    </message>
+    <message>
+        <source>Paste or type the address of a video page first, such as
+https://www.youtube.com/watch?v=...
+https://youtu.be/...</source>
+        <translation>Fügen Sie zuerst die Adresse einer Videoseite ein oder geben Sie sie ein, etwa
+https://www.youtube.com/watch?v=...
+https://youtu.be/...</translation>
     </message>
 </context>
 <context>
