@@ -18,6 +18,8 @@ class RibbonTab;
 } // namespace Ribbons
 } // namespace Quintrel::Windows::Forms
 
+class QScrollArea;
+
 namespace Quintrel::VideoDownload::Presentation {
 
 class DownloadPanel;
@@ -59,6 +61,7 @@ private:
     Windows::Forms::Ribbons::Ribbon* ribbon;
     Windows::Forms::Ribbons::RibbonTab* mainTab;
     Windows::Forms::ContainerControl* contentPanel;
+    QScrollArea* contentScroller;
     DownloadPanel* downloadPanel;
 };
 

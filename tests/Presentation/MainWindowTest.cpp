@@ -35,6 +35,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScrollArea>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -144,8 +145,8 @@ TEST_F(MainWindowTest, TheRibbonNamesTheProductAboveThePanel)
     auto* panel = Find<DownloadPanel>("downloadPanel");
     EXPECT_EQ(ribbon->geometry().top(), 0);
     EXPECT_EQ(content->geometry(), QRect(0, ribbon->height(), window->width(), window->height() - ribbon->height()));
-    EXPECT_EQ(panel->parentWidget(), content);
-    EXPECT_EQ(panel->geometry(), content->rect());
+    EXPECT_TRUE(content->isAncestorOf(panel));
+    EXPECT_EQ(QRect(panel->mapTo(content, QPoint(0, 0)), panel->size()), content->rect());
     EXPECT_TRUE(window->windowTitle().startsWith(Platform::Application::ProductName()));
     EXPECT_TRUE(window->windowTitle().contains(Platform::Application::ProductVersion()))
         << window->windowTitle().toStdString();
@@ -353,12 +354,13 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, UnderEveryTheme,
                                            ThemeCase{"Default", [] { return QApplication::palette(); }}),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
-// However small the user makes the window, every control stays whole, inside the window and
-// clear of the others.
+// However small the user makes the window, every control stays whole and clear of the others, and
+// inside the window, where the working area may have to be scrolled to it.
 TEST_F(MainWindowTest, ShrunkAsFarAsItGoesEveryControlStaysVisible)
 {
     ShowWindow();
     auto* panel = Find<DownloadPanel>("downloadPanel");
+    auto* scroller = Find<QScrollArea>("contentScroller");
     const QSize designed = window->size();
     for (const QSize asked :
          {QSize(380, 300), QSize(1, 1), QSize(380, designed.height()), QSize(designed.width(), 300)}) {
@@ -366,11 +368,13 @@ TEST_F(MainWindowTest, ShrunkAsFarAsItGoesEveryControlStaysVisible)
         window->resize(asked);
         QCoreApplication::processEvents();
         QList<QPair<QString, QRect>> places;
-        for (const QWidget* control : panel->findChildren<QWidget*>()) {
+        for (QWidget* control : panel->findChildren<QWidget*>()) {
             if (!control->isVisibleTo(window.get()) || control->parentWidget() == panel)
                 continue;
-            const QRect place(control->mapTo(window.get(), QPoint(0, 0)), control->size());
-            EXPECT_TRUE(window->rect().contains(place)) << control->objectName().toStdString();
+            scroller->ensureWidgetVisible(control, 0, 0);
+            const QRect shown(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+            EXPECT_TRUE(window->rect().contains(shown)) << control->objectName().toStdString();
+            const QRect place(control->mapTo(panel, QPoint(0, 0)), control->size());
             EXPECT_GE(control->width(), control->minimumSizeHint().width()) << control->objectName().toStdString();
             for (const auto& [other, otherPlace] : places)
                 EXPECT_FALSE(place.intersects(otherPlace))
