@@ -3,12 +3,15 @@
 #include "DownloadProgressWindow.h"
 
 #include "DownloadTask.h"
-
+#include "ProgressDetail.h"
 #include "VideoDownloader.h"
 
 #include "Host/Forms/ExceptionGuard.h"
 
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
 #include <QProgressBar>
 #include <QShortcut>
 
@@ -22,14 +25,22 @@ constexpr int ButtonRow = 176;
 constexpr QSize ButtonSize(75, 25);
 constexpr int FolderButtonX = 242;
 constexpr int ViewButtonX = 332;
+// Between the detail line and the buttons: three lines of the file written.
+constexpr QRect SavedFileRect(12, 104, 396, 64);
 
 } // namespace
 
 DownloadProgressWindow::DownloadProgressWindow()
     : viewButton(NewButton(QStringLiteral("viewButton"), tr("Open"), ViewButtonX))
     , folderButton(NewButton(QStringLiteral("folderButton"), tr("Folder"), FolderButtonX))
-    , closeOnEscape(new QShortcut(QKeySequence(Qt::Key_Escape), this))
+    , savedFile(new QLabel(ButtonArea()))
 {
+    savedFile->setObjectName(QStringLiteral("savedFile"));
+    savedFile->setTextFormat(Qt::PlainText);
+    savedFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    savedFile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    savedFile->setGeometry(SavedFileRect);
+    savedFile->hide();
     viewButton->setAccessibleName(tr("Open the downloaded file"));
     viewButton->setToolTip(viewButton->accessibleName());
     folderButton->setAccessibleName(tr("Show the downloaded file in its folder"));
@@ -42,9 +53,8 @@ DownloadProgressWindow::DownloadProgressWindow()
                 if (DownloadTask* task = Task())
                     task->ShowInFolder();
             }));
-    // Only a finished download's window closes on Escape: a running one would cancel its download.
-    closeOnEscape->setEnabled(false);
-    connect(closeOnEscape, &QShortcut::activated, this, &QWidget::close);
+    // A running download's window asks before it closes (CancelQuestion).
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     SetAccessibleRole(QAccessible::Dialog);
     SetShowInTaskbar(true);
     SetAutoScaleMode(Windows::Forms::AutoScaleMode::Font);
@@ -81,7 +91,35 @@ void DownloadProgressWindow::OnCompleted()
         setTabOrder(folderButton, viewButton);
     }
     viewButton->setFocus();
-    closeOnEscape->setEnabled(true);
+    NameSavedFile();
+}
+
+QString DownloadProgressWindow::CancelQuestion() const
+{
+    const DownloadTask* task = Task();
+    const QString title = task && task->Downloader ? task->Downloader->title : QString();
+    return tr("Cancel the download of \"%1\"?\nWhat has been downloaded so far is deleted.").arg(title);
+}
+
+// What the transfer counted is not always what was saved: in audio mode the stream's audio is a
+// file of its own, smaller than the stream.
+void DownloadProgressWindow::NameSavedFile()
+{
+    const DownloadTask* task = Task();
+    if (!task || !task->Downloader || !task->Downloader->TargetPath)
+        return;
+    const QFileInfo file(*task->Downloader->TargetPath);
+    const QStringList lines{tr("File: %1").arg(file.fileName()),
+                            tr("Folder: %1").arg(QDir::toNativeSeparators(file.absolutePath())),
+                            tr("Size: %1").arg(ProgressDetail::Size(static_cast<double>(file.size())))};
+    QStringList elided;
+    for (const QString& line : lines)
+        elided << savedFile->fontMetrics().elidedText(line, Qt::ElideMiddle, savedFile->width());
+    savedFile->setText(elided.join(QLatin1Char('\n')));
+    savedFile->setToolTip(lines.join(QLatin1Char('\n')));
+    savedFile->setAccessibleName(lines.join(QLatin1Char('\n')));
+    SetDetail(QString());
+    savedFile->show();
 }
 
 void DownloadProgressWindow::changeEvent(QEvent* event)

@@ -6,14 +6,15 @@
 
 #include <QPushButton>
 
-class QShortcut;
+class QLabel;
 
 namespace Quintrel::VideoDownload::Presentation {
 
 class DownloadTask;
 
-// The progress window of one download. Once the download is complete it offers to open the file
-// and to show it in its folder; Open has the focus and Escape closes the window.
+// The progress window of one download. Once the download is complete it names the file written,
+// its folder and its size, and offers to open the file and to show it in its folder; Open has the
+// focus and Escape closes the window. While the download runs, Escape and closing ask first.
 class DownloadProgressWindow : public Windows::Forms::Widgets::TaskProgressWindow {
     Q_OBJECT
 public:
@@ -25,15 +26,17 @@ public:
 
 protected:
     void OnCompleted() override;
+    QString CancelQuestion() const override;
     void changeEvent(QEvent* event) override;
 
 private:
     QPushButton* NewButton(const QString& name, const QString& text, int x);
     void NameProgressAfterDownload();
+    void NameSavedFile();
 
     QPushButton* viewButton;
     QPushButton* folderButton;
-    QShortcut* closeOnEscape;
+    QLabel* savedFile;
 };
 
 } // namespace Quintrel::VideoDownload::Presentation

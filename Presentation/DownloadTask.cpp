@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 namespace Quintrel::VideoDownload::Presentation {
 
@@ -36,11 +37,29 @@ void DownloadTask::Cancel()
 
 void DownloadTask::ShowInFolder()
 {
-    if (!Downloader || !Downloader->TargetPath)
-        return;
-    const QString path = *Downloader->TargetPath;
-    QWidget* owner = Window();
-    Win32::ExplorerService::RevealFile(path, owner, [path, owner](bool shown) {
+    if (Downloader && Downloader->TargetPath)
+        ShowInFolder(*Downloader->TargetPath, Window());
+}
+
+void DownloadTask::View()
+{
+    if (Downloader && Downloader->TargetPath)
+        View(*Downloader->TargetPath, Window());
+}
+
+namespace {
+
+// The outcome arrives later, when the owner may be gone; without one, the application waits for it.
+QObject* ContextOf(QWidget* owner)
+{
+    return owner ? static_cast<QObject*>(owner) : QCoreApplication::instance();
+}
+
+} // namespace
+
+void DownloadTask::ShowInFolder(const QString& path, QWidget* owner)
+{
+    Win32::ExplorerService::RevealFile(path, ContextOf(owner), [path, owner = QPointer<QWidget>(owner)](bool shown) {
         if (!shown)
             MessageDisplay::ShowMessage(tr("Neither a file manager nor any other program could be started to "
                                            "show the folder of \"%1\".")
@@ -49,12 +68,8 @@ void DownloadTask::ShowInFolder()
     });
 }
 
-void DownloadTask::View()
+void DownloadTask::View(const QString& path, QWidget* owner)
 {
-    if (!Downloader || !Downloader->TargetPath)
-        return;
-    const QString path = *Downloader->TargetPath;
-    QWidget* owner = Window();
     // The desktop's opener would report a file that is gone only as a failure of its own.
     if (!QFileInfo(path).isFile()) {
         MessageDisplay::ShowMessage(tr("The file \"%1\" is not there any more. It may have been moved or "
@@ -63,7 +78,7 @@ void DownloadTask::View()
                                     std::nullopt, owner);
         return;
     }
-    Win32::DesktopOpener::Open(path, owner, [path, owner](bool opened) {
+    Win32::DesktopOpener::Open(path, ContextOf(owner), [path, owner = QPointer<QWidget>(owner)](bool opened) {
         if (!opened)
             MessageDisplay::ShowMessage(tr("No program could open \"%1\". "
                                            "Open it from the file browser with a program of your choice.")

@@ -33,6 +33,10 @@ public:
     // Opens the chosen file with the program the desktop associates with its type, and tells the
     // user when it cannot: the file is gone, or nothing opens it (which may be known only later).
     void View();
+
+    // The same for a file whose window may be gone (a notification's actions); owner may be null.
+    static void ShowInFolder(const QString& path, QWidget* owner);
+    static void View(const QString& path, QWidget* owner);
 };
 
 } // namespace Quintrel::VideoDownload::Presentation

@@ -22,8 +22,12 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace Quintrel::VideoDownload::Presentation {
 
@@ -35,6 +39,8 @@ namespace {
 // Long enough for cancelled transfers to report back and remove their files, short enough that a
 // stuck one does not keep the user waiting for the window to go.
 constexpr int StopTimeoutMilliseconds = 10'000;
+// The working area's least height, in which at least the address box and its step stand.
+constexpr int LeastContentHeight = 150;
 
 } // namespace
 
@@ -43,7 +49,8 @@ MainWindow::MainWindow()
     , ribbon(new Ribbon(this))
     , mainTab(new RibbonTab(ribbon))
     , contentPanel(new ContainerControl(this))
-    , downloadPanel(new DownloadPanel(contentPanel))
+    , contentScroller(new QScrollArea(contentPanel))
+    , downloadPanel(new DownloadPanel(contentScroller))
 {
     commandManager->BeginInit();
     viewModelBindingSource->BeginInit();
@@ -124,10 +131,12 @@ void MainWindow::OnFormClosing(FormClosingEventArgs& e)
 void MainWindow::OnShown()
 {
     AppShellForm::OnShown();
-    // Taken once the first showing has scaled the layout to the font; smaller, controls would
-    // be cut off or vanish past the window's edge.
+    // Taken once the first showing has scaled the layout to the font; narrower, controls would
+    // be cut off or vanish past the window's edge. Lower than the panel, the working area scrolls:
+    // a small screen at a large scale has no room for all of it.
     const QSize panel = downloadPanel->minimumSizeHint();
-    setMinimumSize(panel.width(), ribbon->height() + panel.height());
+    setMinimumSize(panel.width() + contentScroller->verticalScrollBar()->sizeHint().width(),
+                   ribbon->height() + std::min(panel.height(), LeastContentHeight));
 }
 
 void MainWindow::BuildLayout()
@@ -143,7 +152,8 @@ void MainWindow::BuildLayout()
     BuildContent();
     ShellLayout()->addWidget(contentPanel, DockStyle::Fill);
     ShellLayout()->addWidget(ribbon, DockStyle::Top);
-    setWindowTitle(downloadPanel->accessibleName());
+    // The panel's own name gives the version in short; the title gives it as the help does.
+    setWindowTitle(Platform::Application::NameAndVersion());
     BuildShortcuts();
 }
 
@@ -196,7 +206,16 @@ void MainWindow::BuildContent()
     contentPanel->setObjectName(QStringLiteral("contentPanel"));
     contentPanel->setGeometry(0, 115, 656, 410);
     contentPanel->setAccessibleName(tr("Working area"));
-    contentPanel->Layout()->addWidget(downloadPanel, DockStyle::Fill);
+    contentScroller->setObjectName(QStringLiteral("contentScroller"));
+    contentScroller->setFrameShape(QFrame::NoFrame);
+    contentScroller->setWidgetResizable(true);
+    // The focus goes to the panel's controls, as it would without the scroller.
+    contentScroller->setFocusPolicy(Qt::NoFocus);
+    contentScroller->setWidget(downloadPanel);
+    // Moving the panel into the scroller took the window's focus from where the panel put it.
+    if (auto* start = downloadPanel->findChild<QWidget*>(QStringLiteral("addressBox")))
+        start->setFocus();
+    contentPanel->Layout()->addWidget(contentScroller, DockStyle::Fill);
 
     // Applied over what the panel chose for itself when it was built.
     downloadPanel->setGeometry(0, 0, 656, 410);

@@ -22,6 +22,8 @@ class RibbonTab;
 } // namespace Ribbons
 } // namespace Quintrel::Windows::Forms
 
+class QScrollArea;
+
 namespace Quintrel::VideoDownload::Presentation {
 
 class DownloadPanel;
@@ -72,6 +74,7 @@ private:
     Windows::Forms::Ribbons::Ribbon* ribbon;
     Windows::Forms::Ribbons::RibbonTab* mainTab;
     Windows::Forms::ContainerControl* contentPanel;
+    QScrollArea* contentScroller;
     DownloadPanel* downloadPanel;
     bool ending = false;
 };

@@ -27,6 +27,8 @@ public:
 
     // totalBytes 0 or less: no length known; bytesPerSecond 0: no speed known yet.
     static QString Format(qint64 bytesReceived, qint64 totalBytes, double bytesPerSecond);
+    // "33.7 kB".
+    static QString Size(double bytes);
 
 private:
     struct Sample {
@@ -36,7 +38,6 @@ private:
 
     void Remember(qint64 bytesReceived, qint64 at);
     double RecentSpeed() const;
-    static QString Size(double bytes);
     static QString TimeLeft(double seconds);
 
     QElapsedTimer clock;

@@ -2,7 +2,10 @@
 
 #include "VideoDownloadAppContext.h"
 
+#include "Properties/Settings.h"
+
 #include <QCoreApplication>
+#include <QDir>
 
 namespace Quintrel::VideoDownload::Presentation {
 
@@ -22,13 +25,27 @@ void VideoDownloadAppContext::SetDefaultOutputFolder(std::optional<QString> fold
 
 QString VideoDownloadAppContext::HelpText() const
 {
+    const QString settingsFile = QDir::toNativeSeparators(Properties::Settings::Default().FileName());
     return QCoreApplication::translate(
-        "VideoDownloadAppContext",
-        "Copy the address of a video page, or paste it into the address box. Then press the video "
-        "button to download the video, or the audio button to save its sound track as an MP3 or AAC "
-        "file. Choose the stream and the file in the save dialog; each download shows its progress "
-        "in a window of its own, where it can be cancelled, and offers to open the finished file or "
-        "to show it in its folder.");
+               "VideoDownloadAppContext",
+               "Copy the address of a video page, or paste it into the address box. Then press the video "
+               "button to download the video, or the audio button to save its sound track as an MP3 or AAC "
+               "file. Choose the stream and the file in the save dialog; each download shows its progress "
+               "in a window of its own, where it can be cancelled. Once complete, the window names the file, "
+               "its folder and its size, and offers to open the file or to show it in its folder. A download "
+               "that ends while you look elsewhere is also told by the desktop's notifications.\n\n"
+               "Keys: F1 shows this help. Ctrl+Q quits; while downloads run, it asks first. Alt with an "
+               "underlined letter presses that button. In a download's window, Escape asks whether to cancel "
+               "the running download, and closes the window of a finished one.\n\n"
+               "The Menu button chooses the stream source (automatic, the video service's classic interface, "
+               "or yt-dlp), shows which yt-dlp is used, and chooses the browser whose cookies yt-dlp takes "
+               "for videos that ask who is watching.\n\n"
+               "Files: the save dialog opens in the folder you saved to last, at first in your download "
+               "folder. For the audio track, the video is downloaded into the temporary folder first. An "
+               "existing file is replaced only once its replacement is complete.\n\n"
+               "Settings are stored at once in %1. Starting the program again while it runs brings its "
+               "window forward, with the address given.")
+        .arg(settingsFile);
 }
 
 } // namespace Quintrel::VideoDownload::Presentation

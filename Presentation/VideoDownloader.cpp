@@ -2,6 +2,7 @@
 
 #include "VideoDownloader.h"
 
+#include "DownloadNotification.h"
 #include "DownloadPanel.h"
 #include "DownloadProgressWindow.h"
 #include "DownloadTask.h"
@@ -67,16 +68,23 @@ bool VideoDownloader::Download(QString address)
     const int entry = ChooseTargetFile();
     if (entry == 0)
         return false;
-    const Core::StreamOffer offer = offers.OfEntry(entry);
+    chosenOffer = offers.OfEntry(entry);
+    return StartChosen();
+}
+
+// The steps after the save dialog, which a try again repeats.
+bool VideoDownloader::StartChosen()
+{
+    progressDetail = ProgressDetail();
     try {
         RequireNoOtherDownloadWrites();
-        claim = std::make_unique<Core::FileClaim>(*TargetPath, offer.Then);
+        claim = std::make_unique<Core::FileClaim>(*TargetPath, chosenOffer.Then);
         TempPath = claim->Download();
     } catch (...) {
         FailToStart(std::current_exception());
         return false;
     }
-    return StartTransfer(offer);
+    return StartTransfer(chosenOffer);
 }
 
 // A step of the start request before the transfer: its failure is shown, the user's cancel is not.
@@ -250,10 +258,8 @@ void VideoDownloader::OnTransferProgress(const DownloadProgressChangedEventArgs&
     if (!task)
         return;
     task->ReportProgress(e.ProgressPercentage());
-    if (const std::optional<QString> detail = progressDetail.Update(e.BytesReceived(), e.TotalBytesToReceive())) {
-        transferDetail = *detail;
+    if (const std::optional<QString> detail = progressDetail.Update(e.BytesReceived(), e.TotalBytesToReceive()))
         task->ReportDetail(*detail);
-    }
 }
 
 void VideoDownloader::OnStepChanged(Core::DownloadRun::Step step)
@@ -268,15 +274,17 @@ void VideoDownloader::OnStepChanged(Core::DownloadRun::Step step)
 // By the time the end is told, the download's files that are not its result are gone, and a
 // failed download's window is closed, so that the message never stands beside a window or a file
 // that says otherwise.
+// The desktop hears of an end the user may not see: one whose window is not the active one.
 void VideoDownloader::OnRunEnded(const Core::DownloadResult& result)
 {
     RemoveFromActiveTasks();
     Client = nullptr;
+    const bool unseen = !WindowIsActive();
     switch (result.outcome) {
     case Core::DownloadResult::Outcome::Completed:
-        if (const std::shared_ptr<DownloadTask> task = downloadTask.lock(); task && !transferDetail.isEmpty())
-            task->ReportDetail(transferDetail);
         CompleteTask();
+        if (unseen)
+            DownloadNotification::Completed(title, *TargetPath, Owner());
         if (!result.Warnings.isEmpty())
             Tell(result.Warnings.join(QLatin1Char('\n')), MessageBoxIcon::Information);
         break;
@@ -285,9 +293,21 @@ void VideoDownloader::OnRunEnded(const Core::DownloadResult& result)
         break;
     case Core::DownloadResult::Outcome::Failed:
         EndTask();
-        Tell(result.Message, result.IsError ? MessageBoxIcon::Error : MessageBoxIcon::None);
+        if (unseen)
+            DownloadNotification::Failed(title, UserFileName(), result.Message);
+        if (MessageBox::Show(result.Message, Platform::Application::ProductName(), MessageBoxButtons::TryAgainClose,
+                             result.IsError ? MessageBoxIcon::Error : MessageBoxIcon::None, Owner())
+            == Platform::DialogResult::TryAgain)
+            StartChosen();
         break;
     }
+}
+
+bool VideoDownloader::WindowIsActive() const
+{
+    const std::shared_ptr<DownloadTask> task = downloadTask.lock();
+    const DownloadProgressWindow* window = task ? task->ProgressWindow() : nullptr;
+    return window && window->isActiveWindow();
 }
 
 void VideoDownloader::CompleteTask()

@@ -98,6 +98,7 @@ private:
     // False when the source refused the address, which is shown.
     bool Accept(QString& address) const;
     void RequireNoOtherDownloadWrites() const;
+    bool StartChosen();
     bool StartTransfer(const Core::StreamOffer& offer);
     void AttachTask();
     // The job follows its run until the end, which hands the run back to the event loop.
@@ -107,6 +108,7 @@ private:
     void OnStepChanged(Core::DownloadRun::Step step);
     void OnRunEnded(const Core::DownloadResult& result);
     void CompleteTask();
+    bool WindowIsActive() const;
 
     void FailToStart(const std::exception_ptr& failure);
     void RemoveFromActiveTasks();
@@ -118,13 +120,13 @@ private:
     std::shared_ptr<const Core::IStreamSource> source;
     std::shared_ptr<const Core::ISourceVideo> service;
     Core::StreamOffers offers;
+    // The stream the user chose in the save dialog.
+    Core::StreamOffer chosenOffer;
     // The files of the download, until its run takes them.
     std::unique_ptr<Core::FileClaim> claim;
     QPointer<Core::DownloadRun> run;
     std::weak_ptr<DownloadTask> downloadTask;
     ProgressDetail progressDetail;
-    // The transfer's last detail line, which the window shows again once the audio is out.
-    QString transferDetail;
 };
 
 } // namespace Quintrel::VideoDownload::Presentation

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Application</name>
+    <message>
+        <source>%1 (version %2)</source>
+        <translation>%1 (Version %2)</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationSettingsBaseCommon</name>
     <message>
         <source>Your settings could not be saved to &quot;%1&quot;. They are kept until the program closes. Check that this file and its folder can be written.</source>
@@ -10,14 +17,6 @@
 </context>
 <context>
     <name>ClassicTexts</name>
-    <message>
-        <source>&quot;%1&quot; is not the address of a video page.
-
-Copy the address of the video&apos;s page from your browser, such as https://www.youtube.com/watch?v=... or https://youtu.be/...</source>
-        <translation>„%1“ ist nicht die Adresse einer Videoseite.
-
-Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://www.youtube.com/watch?v=... oder https://youtu.be/...</translation>
-    </message>
     <message>
         <source>Not a video page</source>
         <translation>Keine Videoseite</translation>
@@ -29,6 +28,18 @@ Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://ww
     <message>
         <source>The video service offers no stream of this video that can be downloaded this way. The audio track can only be taken out of the video&apos;s FLV streams.</source>
         <translation>Der Videodienst bietet keinen Stream dieses Videos an, der sich auf diese Weise herunterladen lässt. Die Tonspur lässt sich nur aus den FLV-Streams des Videos herauslösen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not the address of a video page.
+
+Copy the address of the video&apos;s page from your browser, such as
+https://www.youtube.com/watch?v=...
+https://youtu.be/...</source>
+        <translation>„%1“ ist nicht die Adresse einer Videoseite.
+
+Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa
+https://www.youtube.com/watch?v=...
+https://youtu.be/...</translation>
     </message>
 </context>
 <context>
@@ -55,6 +66,29 @@ Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://ww
     </message>
 </context>
 <context>
+    <name>DownloadNotification</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Show in folder</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Download complete</source>
+        <translation>Download abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DownloadTask</name>
     <message>
         <source>The file &quot;%1&quot; is not there any more. It may have been moved or deleted.</source>
@@ -71,10 +105,6 @@ Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://ww
 </context>
 <context>
     <name>DownloadTexts</name>
-    <message>
-        <source>Paste or type the address of a video page first, such as https://www.youtube.com/watch?v=... or https://youtu.be/...</source>
-        <translation>Fügen Sie zuerst die Adresse einer Videoseite ein oder geben Sie sie ein, etwa https://www.youtube.com/watch?v=... oder https://youtu.be/...</translation>
-    </message>
     <message>
         <source>No address</source>
         <translation>Keine Adresse</translation>
@@ -151,6 +181,14 @@ Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://ww
         <source>Taking the audio track out of the video...</source>
         <translation>Die Tonspur wird aus dem Video genommen...</translation>
     </message>
+    <message>
+        <source>Paste or type the address of a video page first, such as
+https://www.youtube.com/watch?v=...
+https://youtu.be/...</source>
+        <translation>Fügen Sie zuerst die Adresse einer Videoseite ein oder geben Sie sie ein, etwa
+https://www.youtube.com/watch?v=...
+https://youtu.be/...</translation>
+    </message>
 </context>
 <context>
     <name>FileTransfer</name>
@@ -204,6 +242,13 @@ Kopieren Sie die Adresse der Seite des Videos aus Ihrem Browser, etwa https://ww
     <message>
         <source>HTTP status %1 (%2)</source>
         <translation>HTTP-Status %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Try again</source>
+        <translation>Noch einmal versuchen</translation>
     </message>
 </context>
 <context>
@@ -301,10 +346,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 Help</source>
         <translation>Hilfe zu %1</translation>
-    </message>
-    <message>
-        <source>%1, version %2</source>
-        <translation>%1, Version %2</translation>
     </message>
 </context>
 <context>
@@ -459,6 +500,24 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Progress of %1</source>
         <translation>Fortschritt von %1</translation>
+    </message>
+    <message>
+        <source>Cancel the download of &quot;%1&quot;?
+What has been downloaded so far is deleted.</source>
+        <translation>Den Download von „%1“ abbrechen?
+Was bisher heruntergeladen wurde, wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>Größe: %1</translation>
     </message>
 </context>
 <context>
@@ -753,8 +812,24 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
 <context>
     <name>VideoDownloadAppContext</name>
     <message>
-        <source>Copy the address of a video page, or paste it into the address box. Then press the video button to download the video, or the audio button to save its sound track as an MP3 or AAC file. Choose the stream and the file in the save dialog; each download shows its progress in a window of its own, where it can be cancelled, and offers to open the finished file or to show it in its folder.</source>
-        <translation>Kopieren Sie die Adresse einer Videoseite, oder fügen Sie sie in das Adressfeld ein. Drücken Sie dann die Video-Schaltfläche, um das Video herunterzuladen, oder die Audio-Schaltfläche, um seine Tonspur als MP3- oder AAC-Datei zu speichern. Wählen Sie im Speichern-Dialog den Stream und die Datei; jeder Download zeigt seinen Fortschritt in einem eigenen Fenster, in dem er abgebrochen werden kann, und bietet an, die fertige Datei zu öffnen oder sie in ihrem Ordner zu zeigen.</translation>
+        <source>Copy the address of a video page, or paste it into the address box. Then press the video button to download the video, or the audio button to save its sound track as an MP3 or AAC file. Choose the stream and the file in the save dialog; each download shows its progress in a window of its own, where it can be cancelled. Once complete, the window names the file, its folder and its size, and offers to open the file or to show it in its folder. A download that ends while you look elsewhere is also told by the desktop&apos;s notifications.
+
+Keys: F1 shows this help. Ctrl+Q quits; while downloads run, it asks first. Alt with an underlined letter presses that button. In a download&apos;s window, Escape asks whether to cancel the running download, and closes the window of a finished one.
+
+The Menu button chooses the stream source (automatic, the video service&apos;s classic interface, or yt-dlp), shows which yt-dlp is used, and chooses the browser whose cookies yt-dlp takes for videos that ask who is watching.
+
+Files: the save dialog opens in the folder you saved to last, at first in your download folder. For the audio track, the video is downloaded into the temporary folder first. An existing file is replaced only once its replacement is complete.
+
+Settings are stored at once in %1. Starting the program again while it runs brings its window forward, with the address given.</source>
+        <translation>Kopieren Sie die Adresse einer Videoseite, oder fügen Sie sie in das Adressfeld ein. Drücken Sie dann die Video-Schaltfläche, um das Video herunterzuladen, oder die Audio-Schaltfläche, um seine Tonspur als MP3- oder AAC-Datei zu speichern. Wählen Sie den Stream und die Datei im Speichern-Dialog; jeder Download zeigt seinen Fortschritt in einem eigenen Fenster, in dem er abgebrochen werden kann. Ist er abgeschlossen, nennt das Fenster die Datei, ihren Ordner und ihre Größe und bietet an, die Datei zu öffnen oder in ihrem Ordner zu zeigen. Ein Download, der endet, während Sie woanders hinsehen, wird auch in den Benachrichtigungen des Desktops gemeldet.
+
+Tasten: F1 zeigt diese Hilfe. Strg+Q beendet das Programm; während Downloads laufen, fragt es zuerst. Alt mit einem unterstrichenen Buchstaben drückt diese Schaltfläche. Im Fenster eines Downloads fragt Escape, ob der laufende Download abgebrochen werden soll, und schließt das Fenster eines fertigen.
+
+Die Menü-Schaltfläche wählt die Stream-Quelle (automatisch, die klassische Schnittstelle des Videodienstes oder yt-dlp), zeigt, welches yt-dlp verwendet wird, und wählt den Browser, dessen Cookies yt-dlp für Videos nimmt, die fragen, wer zusieht.
+
+Dateien: Der Speichern-Dialog öffnet sich in dem Ordner, in den Sie zuletzt gespeichert haben, anfangs in Ihrem Download-Ordner. Für die Tonspur wird das Video zuerst in den temporären Ordner heruntergeladen. Eine vorhandene Datei wird erst ersetzt, wenn ihr Ersatz vollständig ist.
+
+Einstellungen werden sofort in %1 gespeichert. Wird das Programm erneut gestartet, während es läuft, holt es sein Fenster mit der übergebenen Adresse nach vorn.</translation>
     </message>
 </context>
 <context>

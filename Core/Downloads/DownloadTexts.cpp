@@ -8,8 +8,10 @@ namespace Quintrel::VideoDownload::Core {
 
 QString DownloadTexts::NoAddress()
 {
-    return tr("Paste or type the address of a video page first, such as "
-              "https://www.youtube.com/watch?v=... or https://youtu.be/...");
+    // One address a line: a box breaks a long line after "https://".
+    return tr("Paste or type the address of a video page first, such as\n"
+              "https://www.youtube.com/watch?v=...\n"
+              "https://youtu.be/...");
 }
 
 QString DownloadTexts::NoAddressCaption()

@@ -17,7 +17,7 @@ HelpWindow::HelpWindow(const QString& usageText, QWidget* owner)
     const QString product = Platform::Application::ProductName();
     setWindowTitle(tr("%1 Help").arg(product));
 
-    auto* heading = new QLabel(tr("%1, version %2").arg(product, Platform::Application::ProductVersion()), this);
+    auto* heading = new QLabel(Platform::Application::NameAndVersion(), this);
     QFont headingFont = heading->font();
     headingFont.setBold(true);
     heading->setFont(headingFont);

@@ -126,13 +126,29 @@ void FormBase::closeEvent(QCloseEvent* event)
 
 void FormBase::PlaceAtStart()
 {
-    if (startPosition != FormStartPosition::CenterScreen || !screen())
+    if (!screen())
+        return;
+    FitIntoScreen();
+    if (startPosition != FormStartPosition::CenterScreen)
         return;
     const QRect area = screen()->availableGeometry();
     const QSize frame = frameGeometry().size();
     // A form larger than the screen keeps its top left corner on it, so its caption can be reached.
     move(std::max(area.left(), area.center().x() - frame.width() / 2),
          std::max(area.top(), area.center().y() - frame.height() / 2));
+}
+
+// A form designed for a larger screen, or for the screen at a smaller scale, opens at what the
+// screen has room for, frame included, unless its minimum is larger still.
+void FormBase::FitIntoScreen()
+{
+    const QSize frame = frameGeometry().size() - size();
+    // Before the window is mapped its frame is not known: a title bar and borders of the common desktops.
+    const QSize assumedFrame = frame.isEmpty() ? QSize(16, 48) : frame;
+    const QSize room = screen()->availableGeometry().size() - assumedFrame;
+    const QSize fitting = size().boundedTo(room).expandedTo(minimumSize());
+    if (fitting != size())
+        resize(fitting);
 }
 
 bool FormBase::RunClosingStep()

@@ -51,6 +51,7 @@ protected:
 
 private:
     void PlaceAtStart();
+    void FitIntoScreen();
 
     DesignScaling scaling;
     FormStartPosition startPosition = FormStartPosition::Manual;

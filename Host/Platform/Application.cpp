@@ -16,4 +16,9 @@ QString Application::ProductVersion()
     return QCoreApplication::applicationVersion();
 }
 
+QString Application::NameAndVersion()
+{
+    return tr("%1 (version %2)").arg(ProductName(), ProductVersion());
+}
+
 } // namespace Platform

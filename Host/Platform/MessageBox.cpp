@@ -4,6 +4,8 @@
 
 #include "PlainMessageBox.h"
 
+#include <QAbstractButton>
+
 namespace Platform {
 
 namespace {
@@ -13,8 +15,24 @@ QMessageBox::StandardButtons ToQt(MessageBoxButtons buttons)
     switch (buttons) {
     case MessageBoxButtons::OK:
         break;
+    case MessageBoxButtons::TryAgainClose:
+        return QMessageBox::Retry | QMessageBox::Close;
     }
     return QMessageBox::Ok;
+}
+
+DialogResult FromQt(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok:
+        return DialogResult::OK;
+    case QMessageBox::Retry:
+        return DialogResult::TryAgain;
+    case QMessageBox::Close:
+        return DialogResult::Close;
+    default:
+        return DialogResult::None;
+    }
 }
 
 QMessageBox::Icon ToQt(MessageBoxIcon icon)
@@ -32,10 +50,17 @@ QMessageBox::Icon ToQt(MessageBoxIcon icon)
 
 } // namespace
 
-void MessageBox::Show(const QString& text, const QString& caption, MessageBoxButtons buttons, MessageBoxIcon icon,
-                      QWidget* owner)
+DialogResult MessageBox::Show(const QString& text, const QString& caption, MessageBoxButtons buttons,
+                              MessageBoxIcon icon, QWidget* owner)
 {
-    PlainMessageBox::Exec(ToQt(icon), caption, text, ToQt(buttons), owner);
+    const bool tryAgain = buttons == MessageBoxButtons::TryAgainClose;
+    const QMessageBox::StandardButton pressed =
+        PlainMessageBox::Exec(ToQt(icon), caption, text, ToQt(buttons), owner, QString(), QString(),
+                              tryAgain ? QMessageBox::Retry : QMessageBox::NoButton, [](QMessageBox& box) {
+                                  if (QAbstractButton* retry = box.button(QMessageBox::Retry))
+                                      retry->setText(tr("Try again"));
+                              });
+    return FromQt(pressed);
 }
 
 } // namespace Platform

@@ -2,9 +2,11 @@
 
 #pragma once
 
+#include "Host/Platform/DialogResult.h"
 #include "Host/Platform/MessageBoxButtons.h"
 #include "Host/Platform/MessageBoxIcon.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 class QWidget;
@@ -13,9 +15,11 @@ namespace Platform {
 
 // A modal message in front of its owner's window (the active window when none is given).
 class MessageBox {
+    Q_DECLARE_TR_FUNCTIONS(MessageBox)
+
 public:
-    static void Show(const QString& text, const QString& caption, MessageBoxButtons buttons, MessageBoxIcon icon,
-                     QWidget* owner = nullptr);
+    static DialogResult Show(const QString& text, const QString& caption, MessageBoxButtons buttons,
+                             MessageBoxIcon icon, QWidget* owner = nullptr);
 };
 
 } // namespace Platform

@@ -5,6 +5,8 @@
 #include "TaskSession.h"
 
 #include "Host/Forms/ExceptionGuard.h"
+#include "Host/Platform/Application.h"
+#include "Host/Platform/PlainMessageBox.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -142,16 +144,45 @@ void TaskProgressWindow::OnCompleted()
 {
 }
 
+QString TaskProgressWindow::CancelQuestion() const
+{
+    return QString();
+}
+
 void TaskProgressWindow::OnFormClosing(FormClosingEventArgs& e)
 {
     FormBase::OnFormClosing(e);
-    if (!e.Cancel)
-        CancelIfRunning();
+    if (e.Cancel)
+        return;
+    if (IsRunning() && !ConfirmCancel()) {
+        e.Cancel = true;
+        return;
+    }
+    CancelIfRunning();
+}
+
+bool TaskProgressWindow::IsRunning() const
+{
+    return !completed && !dismissed && session && !session->IsCancelled();
+}
+
+// No by default: yes loses what the task has done so far. A task that ended while the question
+// stood lets the window close whatever the answer.
+bool TaskProgressWindow::ConfirmCancel()
+{
+    const QString question = CancelQuestion();
+    if (question.isEmpty())
+        return true;
+    const bool yes = Platform::PlainMessageBox::Exec(QMessageBox::Question, Platform::Application::ProductName(),
+                                                     question, QMessageBox::Yes | QMessageBox::No, this, QString(),
+                                                     QString(), QMessageBox::No)
+                     == QMessageBox::Yes;
+    return yes || dismissed;
 }
 
 void TaskProgressWindow::CancelIfRunning()
 {
-    if (completed || dismissed || !session || session->IsCancelled())
+    if (!IsRunning())
         return;
     cancelButton->setEnabled(false);
     // The task may dismiss this window, and let go of itself, while it cancels.

@@ -17,7 +17,8 @@ class TaskSession;
 // The window of a running task: a header, the progress, a detail line and a Cancel button, laid
 // out in design coordinates of a 420 x 215 window. Subclasses put their own buttons into
 // ButtonArea() at design coordinates; its bottom row (y 176, 25 high) from x 242 to 407 is theirs.
-// Closing the window of a task that is still running cancels the task.
+// Closing the window of a task that is still running cancels the task, once the user has said
+// yes to CancelQuestion() where the subclass asks one.
 class TaskProgressWindow : public FormBase {
     Q_OBJECT
 public:
@@ -44,9 +45,13 @@ public:
 
 protected:
     virtual void OnCompleted();
+    // What closing asks while the task runs; empty: closing cancels without a question.
+    virtual QString CancelQuestion() const;
     void OnFormClosing(FormClosingEventArgs& e) override;
 
 private:
+    bool IsRunning() const;
+    bool ConfirmCancel();
     void CancelIfRunning();
 
     QWidget* buttonArea;

@@ -13,10 +13,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -109,6 +112,9 @@ TEST_P(DownloadJobDismissed, SaysWhyRemovesItsFilesAndClosesTheWindow)
     if (given.mentions) {
         EXPECT_TRUE(message.text.contains(QLatin1String(given.mentions))) << message.text.toStdString();
     }
+    EXPECT_TRUE(message.buttons.contains(u"Try again")) << message.buttons.join(u'|').toStdString();
+    EXPECT_TRUE(message.buttons.contains(u"Close")) << message.buttons.join(u'|').toStdString();
+    EXPECT_EQ(message.defaultButton, u"Try again");
     EXPECT_FALSE(windowShownWhenTold) << "the message stood beside the download's window";
     EXPECT_TRUE(filesWhenTold.isEmpty()) << filesWhenTold.join(u", ").toStdString();
     ExpectDismissed(run);
@@ -134,6 +140,44 @@ INSTANTIATE_TEST_SUITE_P(
         DismissedCase{"AudioThatCannotBeTakenOut", "nellymoser-audio", true, "clip.mp3", Report::NoAudio,
                       "Nellymoser"}),
     [](const ::testing::TestParamInfo<DismissedCase>& paramInfo) { return std::string(paramInfo.param.name); });
+
+class DownloadJobTryAgain : public DownloadJobCompletion, public ::testing::WithParamInterface<bool> {};
+
+// Try again starts the same download once more, without a question: the same address, stream and
+// file; its failure is told again, and Close then ends it as before.
+TEST_P(DownloadJobTryAgain, StartsTheSameDownloadAgain)
+{
+    const bool audio = GetParam();
+    answers.SaveAs(TargetFile(QStringLiteral("clip")));
+    answers.PressNext(QMessageBox::Retry);
+    std::vector<bool> windowShownWhenTold;
+    answers.WhenMessageShown([&windowShownWhenTold](const ShownMessage&) {
+        windowShownWhenTold.push_back(!VideoDownloader::ActiveTasks().empty());
+    });
+
+    const DownloadRun run = Start(QStringLiteral("stream-404"), audio);
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return answers.Messages().size() >= 2; }));
+    WaitForCompletion(run);
+
+    ASSERT_EQ(answers.Messages().size(), 2u);
+    EXPECT_EQ(answers.Messages()[1].text, answers.Messages()[0].text);
+    EXPECT_TRUE(answers.Messages()[0].text.contains(QDir::toNativeSeparators(*run.targetPath)));
+    const QStringList requests = StreamRequests();
+    ASSERT_EQ(requests.size(), 2) << requests.join(u'\n').toStdString();
+    EXPECT_EQ(requests[1], requests[0]);
+    EXPECT_EQ(answers.SaveDialogs().size(), 1u) << "the file was asked for again";
+    EXPECT_EQ(windowShownWhenTold, std::vector<bool>({false, false}));
+    EXPECT_TRUE(VideoDownloader::ActiveTasks().empty());
+    ExpectFreed(run);
+    EXPECT_TRUE(TargetFolderFiles().isEmpty()) << TargetFolderFiles().join(u", ").toStdString();
+    EXPECT_TRUE(TemporaryFiles().isEmpty()) << TemporaryFiles().join(u", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DownloadJobTryAgain, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& mode) {
+                             return std::string(mode.param ? "Audio" : "Video");
+                         });
 
 TEST_F(DownloadJobCompletion, FourBytesAreAVideo)
 {

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -133,10 +134,10 @@ TEST_P(DownloadJobAudio, WritesTheAudioTrackIntoTheChosenFile)
 
     WaitForCompletion(run);
     ExpectCompleted(run);
-    // The completed window tells the download's amount again, not the step that came after it.
-    const auto* detail = run.window ? run.window->findChild<QLabel*>(QStringLiteral("detail")) : nullptr;
-    ASSERT_NE(detail, nullptr);
-    EXPECT_TRUE(detail->text().contains(u" of ")) << detail->text().toStdString();
+    // The completed window names the audio file, not the step that came before the end.
+    const auto* saved = run.window ? run.window->findChild<QLabel*>(QStringLiteral("savedFile")) : nullptr;
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(saved->text().contains(QString::fromLatin1(given.targetName))) << saved->text().toStdString();
     EXPECT_EQ(FileContent(target), FlvAudioOf(QString::fromLatin1(given.stream)));
     EXPECT_TRUE(answers.Messages().empty()) << answers.Messages().front().text.toStdString();
     EXPECT_EQ(TargetFolderFiles(), QStringList{QString::fromLatin1(given.targetName)});
@@ -218,6 +219,7 @@ TEST_P(DownloadJobCancel, FromTheWindowRemovesTheFilesAndClosesIt)
     EXPECT_FALSE(ButtonShown(run, "folderButton"));
 
     if (GetParam().closeWindow) {
+        answers.PressNext(QMessageBox::Yes);
         run.window->close();
     } else {
         auto* cancel = run.window->findChild<QPushButton*>(QStringLiteral("cancelButton"));
@@ -227,7 +229,8 @@ TEST_P(DownloadJobCancel, FromTheWindowRemovesTheFilesAndClosesIt)
 
     WaitForCompletion(run);
     ExpectDismissed(run);
-    EXPECT_TRUE(answers.Messages().empty()) << answers.Messages().front().text.toStdString();
+    // Closing asked first; the Cancel button is the answer already.
+    EXPECT_EQ(answers.Messages().size(), GetParam().closeWindow ? 1u : 0u);
     EXPECT_TRUE(TargetFolderFiles().isEmpty()) << TargetFolderFiles().join(u", ").toStdString();
     EXPECT_TRUE(TemporaryFiles().isEmpty()) << TemporaryFiles().join(u", ").toStdString();
 }

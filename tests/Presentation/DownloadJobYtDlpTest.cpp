@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -286,6 +287,7 @@ TEST_P(DownloadJobYtDlpCancel, EndsYtDlpAndLeavesNoFile)
     ASSERT_TRUE(IsRunning(run));
 
     if (GetParam().closeWindow) {
+        answers.PressNext(QMessageBox::Yes);
         run.window->close();
     } else {
         auto* cancel = run.window->findChild<QPushButton*>(QStringLiteral("cancelButton"));
@@ -296,7 +298,8 @@ TEST_P(DownloadJobYtDlpCancel, EndsYtDlpAndLeavesNoFile)
     WaitForCompletion(run);
     ExpectDismissed(run);
     EXPECT_TRUE(fake.NoneLiving());
-    EXPECT_TRUE(answers.Messages().empty()) << answers.Messages().front().text.toStdString();
+    // Closing asked first; the Cancel button is the answer already.
+    EXPECT_EQ(answers.Messages().size(), GetParam().closeWindow ? 1u : 0u);
     EXPECT_EQ(EverythingInTargetFolder(), QStringList{QStringLiteral("slow.mp4")});
     EXPECT_EQ(FileContent(TargetFile(QStringLiteral("slow.mp4"))), OldContent);
     EXPECT_TRUE(TemporaryFiles().isEmpty()) << TemporaryFiles().join(u", ").toStdString();

@@ -54,11 +54,19 @@ void SetClipboard(const std::optional<QString>& text)
         QGuiApplication::clipboard()->clear();
 }
 
+// A running download is cancelled through its Cancel button, which asks nothing; a finished
+// one's window is closed.
 void CloseProgressWindows()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<DownloadProgressWindow*>(window))
-            window->close();
+        auto* progress = qobject_cast<DownloadProgressWindow*>(window);
+        if (!progress)
+            continue;
+        auto* cancel = progress->findChild<QPushButton*>(QStringLiteral("cancelButton"));
+        if (!progress->IsCompleted() && cancel && cancel->isEnabled())
+            cancel->click();
+        else
+            progress->close();
     }
 }
 

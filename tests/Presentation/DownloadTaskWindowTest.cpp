@@ -3,11 +3,15 @@
 #include "DownloadJobFixture.h"
 
 #include "Presentation/DownloadProgressWindow.h"
+#include "Presentation/ProgressDetail.h"
 #include "Presentation/VideoDownloader.h"
+
+#include "Host/Shell/DesktopNotifications.h"
 
 #include "tests/support/FakeDesktopOpener.h"
 #include "tests/support/PrivateSessionBus.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/RecordingNotificationService.h"
 #include "tests/support/StandInFileManager.h"
 
 #include <QAccessible>
@@ -15,10 +19,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +36,7 @@ namespace {
 
 using Quintrel::VideoDownload::Testing::DownloadJobFixture;
 using Quintrel::VideoDownload::Testing::DownloadRun;
+namespace Presentation = Quintrel::VideoDownload::Presentation;
 
 constexpr int FileManagerTimeoutMilliseconds = 10'000;
 
@@ -107,6 +115,40 @@ TEST_F(DownloadTaskWindow, OffersTheFileOnlyOnceTheDownloadIsComplete)
     CloseWindow(run);
 }
 
+class DownloadTaskWindowSaved : public DownloadTaskWindow, public ::testing::WithParamInterface<bool> {};
+
+// The completed window names the file written, its folder and its own size: in audio mode the
+// audio file, which is smaller than the stream the transfer counted.
+TEST_P(DownloadTaskWindowSaved, NamesTheFileItsFolderAndItsSize)
+{
+    const bool audio = GetParam();
+    const DownloadRun run = Finished(audio);
+    ASSERT_TRUE(run.window && run.targetPath);
+    const QFileInfo saved(*run.targetPath);
+    const auto* label = run.window->findChild<QLabel*>(QStringLiteral("savedFile"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    const QStringList lines = label->text().split(u'\n');
+    ASSERT_EQ(lines.size(), 3) << label->text().toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("File: ") + saved.fileName());
+    EXPECT_EQ(lines[1], QStringLiteral("Folder: ") + QDir::toNativeSeparators(saved.absolutePath()));
+    EXPECT_EQ(lines[2],
+              QStringLiteral("Size: ") + Presentation::ProgressDetail::Size(static_cast<double>(saved.size())));
+    if (audio) {
+        EXPECT_LT(saved.size(), StreamContent(QStringLiteral("mp3-cbr.flv")).size());
+    }
+    const auto* detail = run.window->findChild<QLabel*>(QStringLiteral("detail"));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_TRUE(detail->text().isEmpty())
+        << "the transfer's amount stands beside the saved size: " << detail->text().toStdString();
+    CloseWindow(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DownloadTaskWindowSaved, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& mode) {
+                             return std::string(mode.param ? "Audio" : "Video");
+                         });
+
 // Keyboard users find the finished file where the mouse would, and leave with Escape.
 TEST_F(DownloadTaskWindow, ACompletedWindowOffersOpenFirstAndClosesOnEscape)
 {
@@ -133,23 +175,62 @@ TEST_F(DownloadTaskWindow, ACompletedWindowOffersOpenFirstAndClosesOnEscape)
     EXPECT_TRUE(answers.Messages().empty());
 }
 
-TEST_F(DownloadTaskWindow, EscapeInARunningWindowLeavesTheDownloadRunning)
+struct CloseCase {
+    const char* name;
+    bool escape; // otherwise the title bar's close button
+    QMessageBox::StandardButton answer;
+};
+
+void PrintTo(const CloseCase& given, std::ostream* out)
 {
+    *out << given.name;
+}
+
+class DownloadTaskWindowClose : public DownloadTaskWindow, public ::testing::WithParamInterface<CloseCase> {};
+
+// Escape and the close button of a running download's window ask whether to cancel the download,
+// No by default: one slip of a key loses no download.
+TEST_P(DownloadTaskWindowClose, AsksWhetherToCancelTheDownload)
+{
+    const CloseCase& given = GetParam();
     answers.SaveAs(TargetFile(QStringLiteral("slow")));
     const DownloadRun run = Start(QStringLiteral("stream-slow-trickle"), false);
     ASSERT_TRUE(run.started);
     run.window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(run.window.data()));
 
-    QTest::keyClick(run.window.data(), Qt::Key_Escape);
-    QCoreApplication::processEvents();
+    answers.PressNext(given.answer);
+    if (given.escape)
+        QTest::keyClick(run.window.data(), Qt::Key_Escape);
+    else
+        run.window->close();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !answers.Messages().empty(); }));
+    const auto& question = answers.Messages().front();
+    EXPECT_TRUE(question.text.contains(u"The stream arrives very slowly")) << question.text.toStdString();
+    EXPECT_EQ(question.icon, QMessageBox::Question);
+    EXPECT_EQ(question.defaultButton, QStringLiteral("&No"));
 
+    if (given.answer == QMessageBox::Yes) {
+        WaitForCompletion(run);
+        ExpectDismissed(run);
+        EXPECT_TRUE(TargetFolderFiles().isEmpty()) << TargetFolderFiles().join(u", ").toStdString();
+        return;
+    }
+    QCoreApplication::processEvents();
     EXPECT_TRUE(run.window && run.window->isVisible());
-    EXPECT_FALSE(run.task.expired());
+    EXPECT_TRUE(IsRunning(run));
     WaitForCompletion(run);
     ExpectCompleted(run);
+    EXPECT_EQ(answers.Messages().size(), 1u);
     CloseWindow(run);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, DownloadTaskWindowClose,
+                         ::testing::Values(CloseCase{"EscapeNo", true, QMessageBox::No},
+                                           CloseCase{"EscapeYes", true, QMessageBox::Yes},
+                                           CloseCase{"CloseButtonNo", false, QMessageBox::No},
+                                           CloseCase{"CloseButtonYes", false, QMessageBox::Yes}),
+                         [](const ::testing::TestParamInfo<CloseCase>& row) { return std::string(row.param.name); });
 
 // Assistive tools see a dialog, not a filler, and a bar that says which download it measures.
 TEST_F(DownloadTaskWindow, IsADialogWhoseProgressBarNamesTheDownload)
@@ -233,6 +314,145 @@ TEST_F(DownloadTaskWindow, ViewAndFolderSayWhenNothingCouldOpenTheFile)
     }
     EXPECT_EQ(failing.Opened(), QStringList({*run.targetPath, QFileInfo(*run.targetPath).absolutePath()}));
     EXPECT_TRUE(opened.Opened().isEmpty());
+    CloseWindow(run);
+}
+
+} // namespace
+
+namespace {
+
+enum class Notice { None, Completed, Failed };
+
+// What the usual desktop's service shows.
+const QStringList ShowsActions{QStringLiteral("actions"), QStringLiteral("body")};
+
+struct NoticeCase {
+    const char* name;
+    const char* videoId;
+    // The download's own window is the active one when it ends; otherwise the main window is.
+    bool watched;
+    Notice expected;
+    QStringList capabilities = ShowsActions;
+    // The action the user then clicks in the notification.
+    const char* action = nullptr;
+    const char* targetName = "clip";
+};
+
+void PrintTo(const NoticeCase& given, std::ostream* out)
+{
+    *out << given.name;
+}
+
+// Downloads that end while the user looks elsewhere, told by a notification service of the test's
+// own on the program's private session bus.
+class DownloadNotice : public DownloadTaskWindow, public ::testing::WithParamInterface<NoticeCase> {
+protected:
+    // The notifications of the downloads so far; a mark sent after them shows that none is on its way.
+    QList<RecordingNotificationService::Notification> NotificationsAfterMark(RecordingNotificationService& notifier)
+    {
+        Quintrel::Win32::DesktopNotifications::Instance().Notify(QStringLiteral("mark"), QString());
+        EXPECT_TRUE(QTest::qWaitFor([&notifier] {
+            return !notifier.Notifications().isEmpty() && notifier.Notifications().back().summary == u"mark";
+        }));
+        QList<RecordingNotificationService::Notification> sent = notifier.Notifications();
+        if (!sent.isEmpty())
+            sent.removeLast();
+        return sent;
+    }
+};
+
+TEST_P(DownloadNotice, TellsTheDesktopOfAnEndTheUserMaySeeNot)
+{
+    const NoticeCase& given = GetParam();
+    RecordingNotificationService notifier(bus.Address(), given.capabilities);
+    ASSERT_TRUE(notifier.IsServing()) << notifier.Failure().toStdString();
+    answers.SaveAs(TargetFile(QString::fromUtf8(given.targetName)));
+    const DownloadRun run = Start(QString::fromLatin1(given.videoId), false);
+    ASSERT_TRUE(run.started && run.targetPath);
+    QWidget* active = given.watched ? static_cast<QWidget*>(run.window.data()) : host.get();
+    active->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(active));
+    ASSERT_TRUE(IsRunning(run)) << "the download ended before the window it needs was active";
+    WaitForCompletion(run);
+
+    const auto sent = NotificationsAfterMark(notifier);
+    const QString target = QDir::toNativeSeparators(*run.targetPath);
+    switch (given.expected) {
+    case Notice::None:
+        EXPECT_TRUE(sent.isEmpty()) << sent.front().summary.toStdString();
+        break;
+    case Notice::Completed: {
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent.front().summary, QStringLiteral("Download complete: The stream arrives slowly for a moment"));
+        EXPECT_EQ(sent.front().body, given.capabilities.contains(u"body-markup") ? target.toHtmlEscaped() : target);
+        EXPECT_EQ(sent.front().actions, given.capabilities.contains(u"actions") ? QStringList(
+                                            {QStringLiteral("open"), QStringLiteral("Open"),
+                                             QStringLiteral("show-in-folder"), QStringLiteral("Show in folder")})
+                                                                                : QStringList());
+        break;
+    }
+    case Notice::Failed:
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent.front().summary, QStringLiteral("Download failed: The stream breaks off after a moment"));
+        ASSERT_FALSE(answers.Messages().empty());
+        EXPECT_EQ(sent.front().body, target + u'\n' + answers.Messages().front().text);
+        EXPECT_TRUE(sent.front().actions.isEmpty());
+        break;
+    }
+
+    if (given.action) {
+        ASSERT_EQ(sent.size(), 1);
+        notifier.InvokeAction(sent.front().id, QString::fromLatin1(given.action));
+        if (QLatin1String(given.action) == QLatin1String("open")) {
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !opened.Opened().isEmpty(); }, FileManagerTimeoutMilliseconds));
+            EXPECT_EQ(opened.Opened(), QStringList{*run.targetPath});
+        } else {
+            ASSERT_TRUE(
+                QTest::qWaitFor([this] { return !fileManager->Calls().isEmpty(); }, FileManagerTimeoutMilliseconds));
+            EXPECT_EQ(QUrl(fileManager->Calls().front().uris.value(0)), QUrl::fromLocalFile(*run.targetPath));
+        }
+    }
+    if (run.window)
+        CloseWindow(run);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, DownloadNotice,
+                         ::testing::Values(NoticeCase{"CompletedUnseenThenOpened", "stream-short-trickle", false,
+                                                      Notice::Completed, ShowsActions, "open"},
+                                           NoticeCase{"CompletedUnseenThenShownInItsFolder", "stream-short-trickle",
+                                                      false, Notice::Completed, ShowsActions, "show-in-folder"},
+                                           NoticeCase{"CompletedUnseenWhereMarkupIsRead",
+                                                      "stream-short-trickle",
+                                                      false,
+                                                      Notice::Completed,
+                                                      {QStringLiteral("actions"), QStringLiteral("body"),
+                                                       QStringLiteral("body-markup")},
+                                                      nullptr,
+                                                      "tones & <more>"},
+                                           NoticeCase{"CompletedUnseenWhereNoActionIsShown",
+                                                      "stream-short-trickle",
+                                                      false,
+                                                      Notice::Completed,
+                                                      {QStringLiteral("body")},
+                                                      nullptr,
+                                                      "tones & <more>"},
+                                           NoticeCase{"CompletedWatched", "stream-short-trickle", true, Notice::None},
+                                           NoticeCase{"FailedUnseen", "stream-trickle-dropped", false, Notice::Failed},
+                                           NoticeCase{"FailedWatched", "stream-trickle-dropped", true, Notice::None}),
+                         [](const ::testing::TestParamInfo<NoticeCase>& row) { return std::string(row.param.name); });
+
+// Without a notification service the download ends as it would otherwise: nothing shown, nothing
+// waited for.
+TEST_F(DownloadTaskWindow, WithoutANotificationServiceTheDownloadEndsAsUsual)
+{
+    answers.SaveAs(TargetFile(QStringLiteral("clip")));
+    const DownloadRun run = Start(QStringLiteral("stream-short-trickle"), false);
+    ASSERT_TRUE(run.started);
+    host->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+    WaitForCompletion(run);
+    ExpectCompleted(run);
+    EXPECT_TRUE(answers.Messages().empty()) << answers.Messages().front().text.toStdString();
     CloseWindow(run);
 }
 

@@ -76,6 +76,17 @@ void Press(QAbstractButton* button)
     QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
 }
 
+// The button Escape stands for, as the box chooses it: the one that rejects or says no.
+QAbstractButton* EscapeButtonOf(QMessageBox* box)
+{
+    const QList<QAbstractButton*> buttons = box->buttons();
+    const auto escape = std::find_if(buttons.begin(), buttons.end(), [box](QAbstractButton* button) {
+        const QMessageBox::ButtonRole role = box->buttonRole(button);
+        return role == QMessageBox::RejectRole || role == QMessageBox::NoRole;
+    });
+    return escape == buttons.end() ? nullptr : *escape;
+}
+
 } // namespace
 
 JobDialogAnswers::JobDialogAnswers()
@@ -107,6 +118,11 @@ void JobDialogAnswers::CancelWait(std::function<bool()> ready)
 {
     state->cancelWait = true;
     state->cancelReady = std::move(ready);
+}
+
+void JobDialogAnswers::PressNext(QMessageBox::StandardButton button)
+{
+    state->presses.push_back(button);
 }
 
 void JobDialogAnswers::WhenMessageShown(std::function<void(const ShownMessage&)> look)
@@ -197,11 +213,26 @@ void JobDialogAnswers::AnswerSaveDialog(State& state, QFileDialog* dialog)
 
 void JobDialogAnswers::AnswerMessage(State& state, QMessageBox* box)
 {
-    state.messages.push_back(ShownMessage{box->text(), box->windowTitle(), box->icon(), OwnerWindowOf(box)});
+    QStringList buttons;
+    for (QAbstractButton* button : box->buttons())
+        buttons << button->text();
+    state.messages.push_back(ShownMessage{box->text(), box->windowTitle(), box->icon(), OwnerWindowOf(box), buttons,
+                                          box->defaultButton() ? box->defaultButton()->text() : QString()});
     if (state.look)
         state.look(state.messages.back());
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
         Press(ok);
+    } else if (!state.presses.empty()) {
+        const QMessageBox::StandardButton wanted = state.presses.front();
+        state.presses.pop_front();
+        if (QAbstractButton* button = box->button(wanted)) {
+            Press(button);
+        } else {
+            ADD_FAILURE() << "the message box has not the button to press: " << box->text().toStdString();
+            QMetaObject::invokeMethod(box, &QWidget::close, Qt::QueuedConnection);
+        }
+    } else if (QAbstractButton* escape = EscapeButtonOf(box)) {
+        Press(escape);
     } else {
         ADD_FAILURE() << "the message box has no OK button: " << box->text().toStdString();
         QMetaObject::invokeMethod(box, &QWidget::close, Qt::QueuedConnection);

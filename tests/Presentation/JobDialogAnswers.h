@@ -24,6 +24,9 @@ struct ShownMessage {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     // The window it stood in front of.
     QPointer<QWidget> owner;
+    // The texts of its buttons, in their order, and the one Enter presses.
+    QStringList buttons;
+    QString defaultButton;
 };
 
 // The save dialog as it came up, before it was answered.
@@ -43,7 +46,8 @@ struct ShownSaveDialog {
 // Answers the modal dialogs of download jobs as the user would, from inside their event loops,
 // while it lives: each save dialog with the next answer given (a save dialog without one is a
 // failure and is cancelled), the lookup's wait by waiting for it or cancelling it, and every
-// message box by pressing OK once it has been noted. The save dialog's question whether to replace
+// message box by pressing OK once it has been noted; a box without OK (a question) gets the next
+// answer given, or else the button Escape stands for. The save dialog's question whether to replace
 // an existing file is answered yes and is not counted among the messages.
 class JobDialogAnswers {
 public:
@@ -61,6 +65,8 @@ public:
     // Cancels the next wait of a lookup instead of waiting for it: at once, or as soon as ready
     // gives true while the wait runs.
     void CancelWait(std::function<bool()> ready = {});
+    // The next message box without an OK button is answered by pressing button.
+    void PressNext(QMessageBox::StandardButton button);
     // Runs with each message box before it is answered, to look at the windows at that moment.
     void WhenMessageShown(std::function<void(const ShownMessage&)> look);
 
@@ -85,6 +91,7 @@ private:
         // Answered and still closing: after its replace question it is the modal widget again.
         std::vector<QPointer<QFileDialog>> answeredDialogs;
         std::vector<ShownMessage> messages;
+        std::deque<QMessageBox::StandardButton> presses;
         std::vector<QPointer<QWidget>> waitOwners;
         std::function<void(const ShownMessage&)> look;
     };

@@ -8,6 +8,7 @@
 #include "Presentation/DownloadTask.h"
 #include "Presentation/MainViewModel.h"
 #include "Presentation/MainWindow.h"
+#include "Presentation/Properties/Settings.h"
 #include "Presentation/VideoDownloadAppContext.h"
 #include "Presentation/VideoDownloader.h"
 
@@ -29,10 +30,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScrollArea>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -142,10 +145,11 @@ TEST_F(MainWindowTest, TheRibbonNamesTheProductAboveThePanel)
     auto* panel = Find<DownloadPanel>("downloadPanel");
     EXPECT_EQ(ribbon->geometry().top(), 0);
     EXPECT_EQ(content->geometry(), QRect(0, ribbon->height(), window->width(), window->height() - ribbon->height()));
-    EXPECT_EQ(panel->parentWidget(), content);
-    EXPECT_EQ(panel->geometry(), content->rect());
-    EXPECT_EQ(window->windowTitle(), panel->accessibleName());
+    EXPECT_TRUE(content->isAncestorOf(panel));
+    EXPECT_EQ(QRect(panel->mapTo(content, QPoint(0, 0)), panel->size()), content->rect());
     EXPECT_TRUE(window->windowTitle().startsWith(Platform::Application::ProductName()));
+    EXPECT_TRUE(window->windowTitle().contains(Platform::Application::ProductVersion()))
+        << window->windowTitle().toStdString();
 }
 
 TEST_F(MainWindowTest, DesignedAt656By525InFontUnitsAndCentred)
@@ -218,6 +222,15 @@ TEST_F(MainWindowTest, F1ShowsTheHelp)
         return static_cast<QWidget*>(nullptr);
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownHelp() != nullptr; }));
+    // What a new user looks for first: the keys, the menu, where files and settings go, and the
+    // version in the same form as the window's title.
+    const QString usage = shownHelp()->findChild<QLabel*>(QStringLiteral("usage"))->text();
+    for (const QString& named :
+         {QStringLiteral("F1"), QStringLiteral("Ctrl+Q"), QStringLiteral("Escape"), QStringLiteral("Menu"),
+          QStringLiteral("stream source"), QStringLiteral("cookies"), QStringLiteral("download folder"),
+          QStringLiteral("temporary folder"), QDir::toNativeSeparators(Properties::Settings::Default().FileName())})
+        EXPECT_TRUE(usage.contains(named)) << named.toStdString() << " is not in: " << usage.toStdString();
+    EXPECT_EQ(shownHelp()->findChild<QLabel*>(QStringLiteral("heading"))->text(), window->windowTitle());
     shownHelp()->close();
 }
 
@@ -341,12 +354,13 @@ INSTANTIATE_TEST_SUITE_P(MainWindow, UnderEveryTheme,
                                            ThemeCase{"Default", [] { return QApplication::palette(); }}),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
-// However small the user makes the window, every control stays whole, inside the window and
-// clear of the others.
+// However small the user makes the window, every control stays whole and clear of the others, and
+// inside the window, where the working area may have to be scrolled to it.
 TEST_F(MainWindowTest, ShrunkAsFarAsItGoesEveryControlStaysVisible)
 {
     ShowWindow();
     auto* panel = Find<DownloadPanel>("downloadPanel");
+    auto* scroller = Find<QScrollArea>("contentScroller");
     const QSize designed = window->size();
     for (const QSize asked :
          {QSize(380, 300), QSize(1, 1), QSize(380, designed.height()), QSize(designed.width(), 300)}) {
@@ -354,11 +368,13 @@ TEST_F(MainWindowTest, ShrunkAsFarAsItGoesEveryControlStaysVisible)
         window->resize(asked);
         QCoreApplication::processEvents();
         QList<QPair<QString, QRect>> places;
-        for (const QWidget* control : panel->findChildren<QWidget*>()) {
+        for (QWidget* control : panel->findChildren<QWidget*>()) {
             if (!control->isVisibleTo(window.get()) || control->parentWidget() == panel)
                 continue;
-            const QRect place(control->mapTo(window.get(), QPoint(0, 0)), control->size());
-            EXPECT_TRUE(window->rect().contains(place)) << control->objectName().toStdString();
+            scroller->ensureWidgetVisible(control, 0, 0);
+            const QRect shown(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+            EXPECT_TRUE(window->rect().contains(shown)) << control->objectName().toStdString();
+            const QRect place(control->mapTo(panel, QPoint(0, 0)), control->size());
             EXPECT_GE(control->width(), control->minimumSizeHint().width()) << control->objectName().toStdString();
             for (const auto& [other, otherPlace] : places)
                 EXPECT_FALSE(place.intersects(otherPlace))

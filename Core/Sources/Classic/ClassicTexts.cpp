@@ -6,8 +6,9 @@ namespace Quintrel::VideoDownload::Core {
 
 QString ClassicTexts::NotAVideoPage(const QString& address)
 {
+    // One address a line: a box breaks a long line after "https://".
     return tr("\"%1\" is not the address of a video page.\n\nCopy the address of the video's page from "
-              "your browser, such as https://www.youtube.com/watch?v=... or https://youtu.be/...")
+              "your browser, such as\nhttps://www.youtube.com/watch?v=...\nhttps://youtu.be/...")
         .arg(address);
 }
 

@@ -7,6 +7,8 @@
 #include "Presentation/Translations.h"
 #include "Presentation/VideoDownloader.h"
 
+#include "Host/Platform/Application.h"
+
 #include "Host/AppFramework/ViewCommand.h"
 
 #include "tests/Presentation/DownloadPanelTestDriver.h"
@@ -174,7 +176,8 @@ TEST_F(GermanWindows, TheMainWindowIsGerman)
                             {"Quit", "Beenden"},
                             {"Download videos through", "Videos herunterladen über"},
                         });
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("VideoDownload (Version 1.0)"));
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("VideoDownload (Version ") + Platform::Application::ProductVersion() + u')');
 
     MainViewModel* model = window->ViewModel();
     ASSERT_NE(model, nullptr);
@@ -230,10 +233,13 @@ TEST_F(GermanWindows, TheCompletedDownloadIsGerman)
     ASSERT_FALSE(progress.isNull());
 
     EXPECT_EQ(progress->Header(), QStringLiteral("Abgeschlossen"));
-    // Sizes as a German reader writes them, with a decimal comma.
-    const QString detail = FindControl<QLabel>(progress, "detail")->text();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+,\\d kB von \\d+,\\d kB$")).match(detail).hasMatch())
-        << detail.toStdString();
+    // The saved file, with its size as a German reader writes it, with a decimal comma.
+    const QStringList saved = FindControl<QLabel>(progress, "savedFile")->text().split(u'\n');
+    ASSERT_EQ(saved.size(), 3) << saved.join(u'|').toStdString();
+    EXPECT_EQ(saved[0], QStringLiteral("Datei: töne.flv"));
+    EXPECT_TRUE(saved[1].startsWith(QStringLiteral("Ordner: "))) << saved[1].toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Größe: \\d+,\\d kB$")).match(saved[2]).hasMatch())
+        << saved[2].toStdString();
     ExpectGerman(TextsOf(progress),
                  {
                      {"Open", "Öffnen"},
@@ -242,6 +248,30 @@ TEST_F(GermanWindows, TheCompletedDownloadIsGerman)
                      {"Show the downloaded file in its folder", "Die heruntergeladene Datei in ihrem Ordner zeigen"},
                      {"Close", "Schließen"},
                  });
+}
+
+// The failure's offer to try again, and the question that closing a running download asks.
+TEST_F(GermanWindows, TheFailureAndTheCancelQuestionAreGerman)
+{
+    StartVideo(QStringLiteral("stream-404"), QStringLiteral("fehlt.flv"));
+    {
+        const JobDialogAnswers failure;
+        ASSERT_TRUE(QTest::qWaitFor([&failure] { return !failure.Messages().empty(); }, CompletionTimeoutMilliseconds));
+        const QStringList buttons = failure.Messages().front().buttons;
+        EXPECT_TRUE(buttons.contains(u"Noch einmal versuchen")) << buttons.join(u'|').toStdString();
+        EXPECT_TRUE(buttons.contains(u"Schließen")) << buttons.join(u'|').toStdString();
+    }
+
+    StartVideo(QStringLiteral("stream-trickle"), QStringLiteral("langsam.flv"));
+    DownloadProgressWindow* progress = NewestProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    JobDialogAnswers question;
+    question.PressNext(QMessageBox::No);
+    EXPECT_FALSE(progress->close());
+    ASSERT_EQ(question.Messages().size(), 1u);
+    EXPECT_TRUE(question.Messages().front().text.startsWith(u"Den Download von „"))
+        << question.Messages().front().text.toStdString();
+    EXPECT_EQ(question.Messages().front().defaultButton, u"&Nein");
 }
 
 } // namespace
