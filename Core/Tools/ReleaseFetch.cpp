@@ -189,7 +189,7 @@ void ReleaseFetch::Fail(const ToolException& error)
         this, [this, error] { Complete(error); }, Qt::QueuedConnection);
 }
 
-void ReleaseFetch::Complete(std::optional<ToolException> error)
+void ReleaseFetch::Complete(const std::optional<ToolException>& error)
 {
     if (reply) {
         reply->disconnect(this);
@@ -198,7 +198,7 @@ void ReleaseFetch::Complete(std::optional<ToolException> error)
     }
     Completion done = std::exchange(completion, nullptr);
     if (done)
-        done(std::move(error));
+        done(error);
 }
 
 } // namespace Quintrel::VideoDownload::Core

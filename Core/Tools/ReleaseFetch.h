@@ -67,7 +67,7 @@ private:
     void OnReadyRead();
     void OnFinished();
     void Fail(const ToolException& error);
-    void Complete(std::optional<ToolException> error);
+    void Complete(const std::optional<ToolException>& error);
     ToolException NetworkError() const;
 
     QNetworkAccessManager* manager;

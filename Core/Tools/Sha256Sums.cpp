@@ -36,8 +36,9 @@ std::optional<QByteArray> Sha256Sums::Of(const QByteArray& list, const QString& 
     const QByteArray name = fileName.toUtf8();
     for (QByteArray line : list.split('\n')) {
         line = line.trimmed();
-        if (const std::optional<QByteArray> hash = HashLine(line))
-            return hash;
+        std::optional<QByteArray> stated = HashLine(line);
+        if (stated)
+            return stated;
         const qsizetype space = line.indexOf(' ');
         if (space < 0)
             continue;
