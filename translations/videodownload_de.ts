@@ -656,6 +656,110 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
     </message>
 </context>
 <context>
+    <name>Quintrel::VideoDownload::Presentation::ToolDownloadWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Getting the tools</source>
+        <translation>Die Werkzeuge werden geholt</translation>
+    </message>
+    <message>
+        <source>Progress of the tool&apos;s download</source>
+        <translation>Fortschritt des Downloads des Werkzeugs</translation>
+    </message>
+    <message>
+        <source>Cancel the tool&apos;s download</source>
+        <translation>Den Download des Werkzeugs abbrechen</translation>
+    </message>
+    <message>
+        <source>The tools could not be got</source>
+        <translation>Die Werkzeuge konnten nicht geholt werden</translation>
+    </message>
+    <message>
+        <source>Getting %1 from its official release...</source>
+        <translation>%1 wird aus seiner offiziellen Veröffentlichung geholt …</translation>
+    </message>
+    <message>
+        <source>%1 could not be got (%2): %3
+The %1 that was there, if any, is kept.</source>
+        <translation>%1 konnte nicht geholt werden (%2): %3
+Das vorhandene %1, falls eines da war, bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>signature</source>
+        <translation>Signatur</translation>
+    </message>
+    <message>
+        <source>checksum</source>
+        <translation>Prüfsumme</translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>Datenträger</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>Quintrel::VideoDownload::Presentation::ToolsMenu</name>
+    <message>
+        <source>Keep the tools &amp;up to date</source>
+        <translation>Die Werkzeuge a&amp;ktuell halten</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own tools</source>
+        <translation>Die eigenen Werkzeuge des Programms</translation>
+    </message>
+    <message>
+        <source>yt-dlp c&amp;hannel:</source>
+        <translation>yt-dlp-&amp;Kanal:</translation>
+    </message>
+    <message>
+        <source>yt-dlp&apos;s release channel</source>
+        <translation>Veröffentlichungskanal von yt-dlp</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stabil</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>Nightly</translation>
+    </message>
+    <message>
+        <source>Keep the tools up to date</source>
+        <translation>Die Werkzeuge aktuell halten</translation>
+    </message>
+    <message>
+        <source>Once a day, after the start, the program asks the tools&apos; release pages for newer versions and replaces a tool when no download runs through it.</source>
+        <translation>Einmal am Tag fragt das Programm nach dem Start die Veröffentlichungsseiten der Werkzeuge nach neueren Versionen und ersetzt ein Werkzeug, wenn kein Download darüber läuft.</translation>
+    </message>
+    <message>
+        <source>Update &amp;now</source>
+        <translation>&amp;Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Get yt-dlp and Deno</source>
+        <translation>yt-dlp und Deno &amp;holen</translation>
+    </message>
+    <message>
+        <source>%1: not got yet</source>
+        <translation>%1: noch nicht geholt</translation>
+    </message>
+    <message>
+        <source>%1 %2 from %3, last checked %4</source>
+        <translation>%1 %2 von %3, zuletzt geprüft %4</translation>
+    </message>
+</context>
+<context>
     <name>Quintrel::Windows::Forms::Ribbons::RibbonFormBase</name>
     <message>
         <source>Keep on top</source>
