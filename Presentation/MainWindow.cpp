@@ -8,6 +8,7 @@
 #include "Properties/Resources.h"
 #include "DownloadManager.h"
 #include "StreamSourceMenu.h"
+#include "ToolsMenu.h"
 #include "VideoDownloader.h"
 
 #include "Host/AppFramework/MessageService.h"
@@ -194,6 +195,7 @@ void MainWindow::BuildRibbon()
     auto* dropDownLayout = new QVBoxLayout(dropDown);
     dropDownLayout->setContentsMargins(0, 0, 0, 0);
     dropDownLayout->addWidget(new StreamSourceMenu(dropDown));
+    dropDownLayout->addWidget(new ToolsMenu(dropDown));
     dropDown->setGeometry(0, 0, 527, dropDown->sizeHint().height());
 
     mainTab->setObjectName(QStringLiteral("mainTab"));

@@ -4,6 +4,8 @@
 
 #include "Properties/Settings.h"
 
+#include "Core/Tools/YtDlpSearch.h"
+
 #include "Host/Framework/WorkerThreads.h"
 
 #include <QDir>
@@ -34,7 +36,7 @@ QFuture<YtDlpInstallation::Result> StartLookup(const QString& path)
     promise->start();
     // Tracked like the waits' work, so that the application object waits for it.
     Framework::Threading::WorkerThreads::Start([path, promise] {
-        promise->addResult(Core::YtDlpExecutable::Find(path));
+        promise->addResult(Core::YtDlpSearch::Find(path, Core::ToolsFolder()));
         promise->finish();
     });
     return future;
@@ -51,6 +53,11 @@ QFuture<YtDlpInstallation::Result> YtDlpInstallation::Lookup()
         cache.lookup = StartLookup(path);
     }
     return cache.lookup;
+}
+
+void YtDlpInstallation::Forget()
+{
+    TheCache().path.reset();
 }
 
 YtDlpInstallation::Result YtDlpInstallation::Found()

@@ -62,9 +62,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VIDEODOWNLOAD_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Besides the libraries dpkg-shlibdeps finds: the fonts the windows are laid out in, the opener
+# Besides the libraries dpkg-shlibdeps finds (libarchive among them): the fonts the windows are
+# laid out in, gpgv, which checks the signature of the yt-dlp the program downloads, the opener
 # that Open uses outside a desktop session, and Qt's own translations of its dialogs (the program's
-# own are inside it).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
+# own are inside it); ffmpeg, with which yt-dlp merges picture and sound.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, gpgv")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n, ffmpeg")
 include(CPack)

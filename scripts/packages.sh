@@ -23,20 +23,23 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q --no-install-recommends $missing
 }
 
-# qt6-l10n-tools: lrelease compiles the translations into the program.
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libvulkan-dev qt6-l10n-tools libfontconfig-dev)
+# qt6-l10n-tools: lrelease compiles the translations into the program; libarchive-dev unpacks the
+# tools' archives; libfontconfig-dev: the program sets fontconfig up early, on a thread.
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libvulkan-dev qt6-l10n-tools libarchive-dev
+                libfontconfig-dev)
 # What the program uses at run time besides its libraries: the fonts its windows are laid out in, and
-# Qt's own translations, which it loads beside its own (the save dialog's buttons).
-RUN_PACKAGES=(fonts-dejavu-core qt6-translations-l10n)
+# Qt's own translations, which it loads beside its own (the save dialog's buttons), and gpgv, which
+# checks the signature of the yt-dlp it downloads.
+RUN_PACKAGES=(fonts-dejavu-core qt6-translations-l10n gpgv libarchive13)
 # What packaging/make-deb adds: CPack's Debian generator reads dependencies with dpkg-shlibdeps and
 # finds the programs with file; dpkg-buildflags gives Debian's hardening flags.
 DEB_PACKAGES=(dpkg-dev file)
 # What the tests add to a build: GoogleTest, ffmpeg for the video service's streams and the audio
-# checks, yt-dlp, which the tests run against web servers of their own on 127.0.0.1, the fonts the window tests measure, a D-Bus daemon for a private session bus, and the
+# checks, gpg, which signs the tests' own tool releases, python3, which packs them, yt-dlp, which the tests run against web servers of their own on 127.0.0.1, the fonts the window tests measure, a D-Bus daemon for a private session bus, and the
 # checkers of the menu entry, the AppStream metadata, the manual pages and the Debian package; lupdate
 # (qt6-l10n-tools) checks that the translations hold every text; clang-tidy checks the code and
 # clang-format the layout of the C++ files.
-TEST_PACKAGES=(googletest libgtest-dev ffmpeg yt-dlp "${RUN_PACKAGES[@]}" dbus-daemon
+TEST_PACKAGES=(googletest libgtest-dev ffmpeg yt-dlp gpg python3 "${RUN_PACKAGES[@]}" dbus-daemon
                desktop-file-utils appstream groff-base man-db lintian "${DEB_PACKAGES[@]}" clang-tidy
                clang-format)
 

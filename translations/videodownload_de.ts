@@ -16,6 +16,25 @@
     </message>
 </context>
 <context>
+    <name>ArchiveMember</name>
+    <message>
+        <source>The archive &quot;%1&quot; could not be read: %2</source>
+        <translation>Das Archiv „%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; holds no usable program.</source>
+        <translation>Das Archiv „%1“ enthält kein brauchbares Programm.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The archive &quot;%1&quot; does not hold &quot;%2&quot;.</source>
+        <translation>Das Archiv „%1“ enthält „%2“ nicht.</translation>
+    </message>
+</context>
+<context>
     <name>ClassicTexts</name>
     <message>
         <source>Not a video page</source>
@@ -367,6 +386,76 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>Quintrel::VideoDownload::Core::ReleaseFetch</name>
+    <message>
+        <source>The server of &quot;%1&quot; stopped answering.</source>
+        <translation>Der Server von „%1“ antwortet nicht mehr.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no https address; nothing was downloaded.</source>
+        <translation>„%1“ ist keine https-Adresse; es wurde nichts heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>The download of &quot;%1&quot; was sent on to &quot;%2&quot;, which is no https address.</source>
+        <translation>Der Download von „%1“ wurde nach „%2“ weitergeleitet, und das ist keine https-Adresse.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; answered with far more than a release&apos;s list.</source>
+        <translation>„%1“ antwortete mit weit mehr als der Liste einer Veröffentlichung.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; did not name a release.</source>
+        <translation>„%1“ nannte keine Veröffentlichung.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; answered with HTTP status %2.</source>
+        <translation>„%1“ antwortete mit dem HTTP-Status %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be downloaded: %2</source>
+        <translation>„%1“ konnte nicht heruntergeladen werden: %2</translation>
+    </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Der Download wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>Quintrel::VideoDownload::Core::ToolInstaller</name>
+    <message>
+        <source>&quot;%1&quot; could not be read: %2</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The release page of %1 named no release.</source>
+        <translation>Die Veröffentlichungsseite von %1 nannte keine Veröffentlichung.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signed list of checksums does not list &quot;%1&quot;.</source>
+        <translation>Die signierte Prüfsummenliste der Veröffentlichung führt „%1“ nicht auf.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s checksum file of &quot;%1&quot; holds no checksum.</source>
+        <translation>Die Prüfsummendatei der Veröffentlichung zu „%1“ enthält keine Prüfsumme.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The downloaded &quot;%1&quot; does not match its release&apos;s checksum: it is damaged or incomplete, and it was deleted.</source>
+        <translation>Das heruntergeladene „%1“ passt nicht zur Prüfsumme seiner Veröffentlichung: Es ist beschädigt oder unvollständig und wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be put in place.</source>
+        <translation>„%1“ konnte nicht an seinen Platz gebracht werden.</translation>
+    </message>
+</context>
+<context>
     <name>Quintrel::VideoDownload::Core::WebClient</name>
     <message>
         <source>The server sent the whole file again; starting over</source>
@@ -652,6 +741,110 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
     </message>
 </context>
 <context>
+    <name>Quintrel::VideoDownload::Presentation::ToolDownloadWindow</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Getting the tools</source>
+        <translation>Die Werkzeuge werden geholt</translation>
+    </message>
+    <message>
+        <source>Progress of the tool&apos;s download</source>
+        <translation>Fortschritt des Downloads des Werkzeugs</translation>
+    </message>
+    <message>
+        <source>Cancel the tool&apos;s download</source>
+        <translation>Den Download des Werkzeugs abbrechen</translation>
+    </message>
+    <message>
+        <source>The tools could not be got</source>
+        <translation>Die Werkzeuge konnten nicht geholt werden</translation>
+    </message>
+    <message>
+        <source>Getting %1 from its official release...</source>
+        <translation>%1 wird aus seiner offiziellen Veröffentlichung geholt …</translation>
+    </message>
+    <message>
+        <source>%1 could not be got (%2): %3
+The %1 that was there, if any, is kept.</source>
+        <translation>%1 konnte nicht geholt werden (%2): %3
+Das vorhandene %1, falls eines da war, bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <source>signature</source>
+        <translation>Signatur</translation>
+    </message>
+    <message>
+        <source>checksum</source>
+        <translation>Prüfsumme</translation>
+    </message>
+    <message>
+        <source>disk</source>
+        <translation>Datenträger</translation>
+    </message>
+    <message>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>Quintrel::VideoDownload::Presentation::ToolsMenu</name>
+    <message>
+        <source>Keep the tools &amp;up to date</source>
+        <translation>Die Werkzeuge a&amp;ktuell halten</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own tools</source>
+        <translation>Die eigenen Werkzeuge des Programms</translation>
+    </message>
+    <message>
+        <source>yt-dlp c&amp;hannel:</source>
+        <translation>yt-dlp-&amp;Kanal:</translation>
+    </message>
+    <message>
+        <source>yt-dlp&apos;s release channel</source>
+        <translation>Veröffentlichungskanal von yt-dlp</translation>
+    </message>
+    <message>
+        <source>Stable</source>
+        <translation>Stabil</translation>
+    </message>
+    <message>
+        <source>Nightly</source>
+        <translation>Nightly</translation>
+    </message>
+    <message>
+        <source>Keep the tools up to date</source>
+        <translation>Die Werkzeuge aktuell halten</translation>
+    </message>
+    <message>
+        <source>Once a day, after the start, the program asks the tools&apos; release pages for newer versions and replaces a tool when no download runs through it.</source>
+        <translation>Einmal am Tag fragt das Programm nach dem Start die Veröffentlichungsseiten der Werkzeuge nach neueren Versionen und ersetzt ein Werkzeug, wenn kein Download darüber läuft.</translation>
+    </message>
+    <message>
+        <source>Update &amp;now</source>
+        <translation>&amp;Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Get yt-dlp and Deno</source>
+        <translation>yt-dlp und Deno &amp;holen</translation>
+    </message>
+    <message>
+        <source>%1: not got yet</source>
+        <translation>%1: noch nicht geholt</translation>
+    </message>
+    <message>
+        <source>%1 %2 from %3, last checked %4</source>
+        <translation>%1 %2 von %3, zuletzt geprüft %4</translation>
+    </message>
+</context>
+<context>
     <name>Quintrel::Windows::Forms::Ribbons::RibbonFormBase</name>
     <message>
         <source>Keep on top</source>
@@ -675,6 +868,44 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
     <message>
         <source>Completed</source>
         <translation>Abgeschlossen</translation>
+    </message>
+</context>
+<context>
+    <name>ReleaseSite</name>
+    <message>
+        <source>&quot;%1&quot; cannot be the address of the tools&apos; releases (ToolReleases): it must be an https address, or http on this machine.</source>
+        <translation>„%1“ kann nicht die Adresse der Veröffentlichungen der Werkzeuge sein (ToolReleases): Sie muss eine https-Adresse sein, oder http auf diesem Rechner.</translation>
+    </message>
+</context>
+<context>
+    <name>SignatureCheck</name>
+    <message>
+        <source>The signature could not be checked: &quot;%1&quot; could not be written: %2</source>
+        <translation>Die Signatur konnte nicht geprüft werden: „%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The signature could not be checked: gpgv is not installed (Debian package gpgv).</source>
+        <translation>Die Signatur konnte nicht geprüft werden: gpgv ist nicht installiert (Debian-Paket gpgv).</translation>
+    </message>
+    <message>
+        <source>The signature could not be checked: the program&apos;s signing key is unreadable.</source>
+        <translation>Die Signatur konnte nicht geprüft werden: Der Signaturschlüssel des Programms ist unlesbar.</translation>
+    </message>
+    <message>
+        <source>The signature could not be checked: no work folder in &quot;%1&quot;: %2</source>
+        <translation>Die Signatur konnte nicht geprüft werden: kein Arbeitsordner in „%1“: %2</translation>
+    </message>
+    <message>
+        <source>The signature could not be checked: gpgv did not answer.</source>
+        <translation>Die Signatur konnte nicht geprüft werden: gpgv antwortete nicht.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature was not made with the publisher&apos;s key.</source>
+        <translation>Die Signatur der Veröffentlichung wurde nicht mit dem Schlüssel des Herausgebers erstellt.</translation>
+    </message>
+    <message>
+        <source>The release&apos;s signature does not match its list of checksums.</source>
+        <translation>Die Signatur der Veröffentlichung passt nicht zu ihrer Prüfsummenliste.</translation>
     </message>
 </context>
 <context>
@@ -793,6 +1024,24 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
     <message>
         <source>%1 did not send its whole answer within %2 seconds.</source>
         <translation>%1 hat seine Antwort nicht innerhalb von %2 Sekunden vollständig gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRecord</name>
+    <message>
+        <source>&quot;%1&quot; could not be written: %2</source>
+        <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsFolder</name>
+    <message>
+        <source>The tools&apos; folder &quot;%1&quot; could not be made.</source>
+        <translation>Der Ordner der Werkzeuge „%1“ konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The tools&apos; folder &quot;%1&quot; could not be made private to you.</source>
+        <translation>Der Ordner der Werkzeuge „%1“ konnte nicht nur für Sie zugänglich gemacht werden.</translation>
     </message>
 </context>
 <context>

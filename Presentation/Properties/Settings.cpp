@@ -10,6 +10,10 @@ const QString saveFolderKey = QStringLiteral("SaveFolder");
 const QString ytDlpPathKey = QStringLiteral("YtDlpPath");
 const QString streamSourceKey = QStringLiteral("StreamSource");
 const QString cookiesFromBrowserKey = QStringLiteral("CookiesFromBrowser");
+const QString toolReleasesKey = QStringLiteral("ToolReleases");
+const QString toolChannelKey = QStringLiteral("ToolChannel");
+const QString keepToolsUpToDateKey = QStringLiteral("KeepToolsUpToDate");
+const QString offerToolsKey = QStringLiteral("OfferTools");
 } // namespace
 
 Settings::Settings()
@@ -19,6 +23,10 @@ Settings::Settings()
     DeclareSetting(ytDlpPathKey, QString());
     DeclareSetting(streamSourceKey, QStringLiteral("automatic"));
     DeclareSetting(cookiesFromBrowserKey, QString());
+    DeclareSetting(toolReleasesKey, QStringLiteral("https://github.com"));
+    DeclareSetting(toolChannelKey, QStringLiteral("stable"));
+    DeclareSetting(keepToolsUpToDateKey, false);
+    DeclareSetting(offerToolsKey, true);
 }
 
 Settings& Settings::Default()
@@ -76,6 +84,46 @@ QString Settings::CookiesFromBrowser() const
 void Settings::SetCookiesFromBrowser(const std::optional<QString>& value)
 {
     SetValue(cookiesFromBrowserKey, value ? QVariant(*value) : QVariant());
+}
+
+QString Settings::ToolReleases() const
+{
+    return ValueAs<QString>(toolReleasesKey);
+}
+
+void Settings::SetToolReleases(const std::optional<QString>& value)
+{
+    SetValue(toolReleasesKey, value ? QVariant(*value) : QVariant());
+}
+
+QString Settings::ToolChannel() const
+{
+    return ValueAs<QString>(toolChannelKey);
+}
+
+void Settings::SetToolChannel(const std::optional<QString>& value)
+{
+    SetValue(toolChannelKey, value ? QVariant(*value) : QVariant());
+}
+
+bool Settings::KeepToolsUpToDate() const
+{
+    return ValueAs<bool>(keepToolsUpToDateKey);
+}
+
+void Settings::SetKeepToolsUpToDate(bool value)
+{
+    SetValue(keepToolsUpToDateKey, value);
+}
+
+bool Settings::OfferTools() const
+{
+    return ValueAs<bool>(offerToolsKey);
+}
+
+void Settings::SetOfferTools(bool value)
+{
+    SetValue(offerToolsKey, value);
 }
 
 } // namespace Quintrel::VideoDownload::Presentation::Properties

@@ -39,6 +39,21 @@ public:
     // None clears the stored browser.
     void SetCookiesFromBrowser(const std::optional<QString>& value);
 
+    // Where the tools' releases are published: https://github.com (the default), or an http
+    // address on this machine for a stand-in.
+    QString ToolReleases() const;
+    void SetToolReleases(const std::optional<QString>& value);
+    // yt-dlp's release channel: "stable" (the default) or "nightly".
+    QString ToolChannel() const;
+    void SetToolChannel(const std::optional<QString>& value);
+    // Whether the program looks for newer tools once a day after its start; off by default.
+    bool KeepToolsUpToDate() const;
+    void SetKeepToolsUpToDate(bool value);
+    // Whether the program offers to get its tools when the yt-dlp road finds none it can use; the
+    // user's "Don't ask again" turns it off.
+    bool OfferTools() const;
+    void SetOfferTools(bool value);
+
 private:
     Settings();
 };

@@ -158,7 +158,8 @@ void YtDlpDownloadClient::StartProcess(const YtDlpVideo& video, const StreamOffe
     connect(&started.process, &YtDlpProcess::Finished, this, &YtDlpDownloadClient::OnFinished);
     try {
         started.process.Start(executable.Program(),
-                              Arguments(infoFile, offer, OutputTemplate(started.folder->path()), proxy));
+                              executable.RunOptions()
+                                  + Arguments(infoFile, offer, OutputTemplate(started.folder->path()), proxy));
     } catch (const YtDlpException& error) {
         throw TransferException(QString::fromUtf8(error.what()));
     }

@@ -22,6 +22,8 @@ const QLatin1StringView ProgramName{"yt-dlp"};
 // yt-dlp's versions are release dates, with a build number after them in nightly builds.
 const QLatin1StringView DateFormat{"yyyy.MM.dd"};
 constexpr qsizetype LongestVersion = 64;
+// The first yt-dlp that runs the video service's scripts in a JavaScript runtime.
+const QDate FirstWithJsRuntimes{2025, 11, 12};
 
 std::optional<QString> ExecutableAt(const QString& path)
 {
@@ -137,6 +139,23 @@ QString YtDlpExecutable::StaleVersionAdvice(const QDate& today) const
             .arg(version)
             .arg(*age);
     return stale + u' ' + UpdateAdvice();
+}
+
+bool YtDlpExecutable::TakesJsRuntimes() const
+{
+    const QDate released = QDate::fromString(version.left(DateFormat.size()), DateFormat);
+    return released.isValid() && released >= FirstWithJsRuntimes;
+}
+
+QStringList YtDlpExecutable::RunOptions() const
+{
+    QStringList options;
+    if (managed)
+        options << QStringLiteral("--no-update");
+    // The path is given: a program started from the desktop does not see a PATH of shell start files.
+    if (deno && TakesJsRuntimes())
+        options << QStringLiteral("--js-runtimes") << QStringLiteral("deno:") + *deno;
+    return options;
 }
 
 bool YtDlpExecutable::CanBeTheVersionsFault(const QString& failure)

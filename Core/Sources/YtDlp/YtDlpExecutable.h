@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -37,6 +38,18 @@ public:
     // The advice to update when the version is more than StaleAfterDays old, else the empty text.
     QString StaleVersionAdvice(const QDate& today) const;
 
+    // The JavaScript runtime yt-dlp is told to use (a Deno of a version yt-dlp takes); none leaves
+    // yt-dlp to look on its own.
+    void SetDeno(std::optional<QString> denoProgram) { deno = std::move(denoProgram); }
+    const std::optional<QString>& Deno() const { return deno; }
+    // A yt-dlp that this program keeps current: yt-dlp's own advice to update is silenced.
+    void SetManaged(bool managedByUs) { managed = managedByUs; }
+    bool Managed() const { return managed; }
+    // Whether this version takes --js-runtimes (2025.11.12 and later); an older one stops on it.
+    bool TakesJsRuntimes() const;
+    // What every run of this yt-dlp is given before its own arguments.
+    QStringList RunOptions() const;
+
     // False for a failure that the page or the network caused, which no update would mend.
     static bool CanBeTheVersionsFault(const QString& failure);
 
@@ -50,6 +63,8 @@ private:
 
     QString program;
     QString version;
+    std::optional<QString> deno;
+    bool managed = false;
 };
 
 } // namespace Quintrel::VideoDownload::Core

@@ -53,7 +53,7 @@ YtDlpVideo YtDlpLookup::Run(const QString& address, const Framework::Threading::
     if (cancellation.IsCancellationRequested())
         throw Quintrel::Framework::ComponentModel::UserCancelException();
     YtDlpProcess run;
-    run.Start(executable.Program(), Arguments(address, proxy, cookiesFromBrowser));
+    run.Start(executable.Program(), executable.RunOptions() + Arguments(address, proxy, cookiesFromBrowser));
     const YtDlpProcess::Ending ending = run.WaitForEnd(QDeadlineTimer(timeoutMilliseconds), cancellation);
     if (ending == YtDlpProcess::Ending::Cancelled)
         throw Quintrel::Framework::ComponentModel::UserCancelException();

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+
+#include "ArchiveMember.h"
+
+#include "ToolException.h"
+
+#include <QFile>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <memory>
+
+namespace Quintrel::VideoDownload::Core {
+
+namespace {
+
+constexpr std::size_t BlockSize = std::size_t{64} * 1024;
+
+struct ArchiveReader {
+    void operator()(archive* reader) const { archive_read_free(reader); }
+};
+
+ToolException Unreadable(const QString& archiveName, archive* reader)
+{
+    return ToolException(ToolException::Step::Checksum,
+                         ArchiveMember::tr("The archive \"%1\" could not be read: %2")
+                             .arg(archiveName, QString::fromUtf8(archive_error_string(reader))));
+}
+
+qint64 Copy(archive* reader, const QString& archiveName, QFile& target)
+{
+    qint64 written = 0;
+    for (;;) {
+        const void* block = nullptr;
+        std::size_t size = 0;
+        la_int64_t offset = 0;
+        const int status = archive_read_data_block(reader, &block, &size, &offset);
+        if (status == ARCHIVE_EOF)
+            return written;
+        if (status != ARCHIVE_OK)
+            throw Unreadable(archiveName, reader);
+        written += static_cast<qint64>(size);
+        if (offset != target.pos() || written > ArchiveMember::LargestMember)
+            throw ToolException(ToolException::Step::Checksum,
+                                ArchiveMember::tr("The archive \"%1\" holds no usable program.").arg(archiveName));
+        if (target.write(static_cast<const char*>(block), static_cast<qint64>(size)) != static_cast<qint64>(size))
+            throw ToolException(ToolException::Step::Disk, ArchiveMember::tr("\"%1\" could not be written: %2")
+                                                               .arg(target.fileName(), target.errorString()));
+    }
+}
+
+} // namespace
+
+qint64 ArchiveMember::Extract(const QString& archiveName, const QString& name, const QString& targetName)
+{
+    const std::unique_ptr<archive, ArchiveReader> reader(archive_read_new());
+    archive_read_support_format_zip(reader.get());
+    if (archive_read_open_filename(reader.get(), QFile::encodeName(archiveName).constData(), BlockSize) != ARCHIVE_OK)
+        throw Unreadable(archiveName, reader.get());
+    archive_entry* entry = nullptr;
+    for (;;) {
+        const int status = archive_read_next_header(reader.get(), &entry);
+        if (status == ARCHIVE_EOF)
+            throw ToolException(ToolException::Step::Checksum,
+                                tr("The archive \"%1\" does not hold \"%2\".").arg(archiveName, name));
+        if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
+            throw Unreadable(archiveName, reader.get());
+        if (archive_entry_filetype(entry) == AE_IFREG && QString::fromUtf8(archive_entry_pathname(entry)) == name)
+            break;
+    }
+    QFile target(targetName);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw ToolException(ToolException::Step::Disk,
+                            tr("\"%1\" could not be written: %2").arg(targetName, target.errorString()));
+    try {
+        const qint64 size = Copy(reader.get(), archiveName, target);
+        if (!target.flush())
+            throw ToolException(ToolException::Step::Disk,
+                                tr("\"%1\" could not be written: %2").arg(targetName, target.errorString()));
+        return size;
+    } catch (...) {
+        target.remove();
+        throw;
+    }
+}
+
+} // namespace Quintrel::VideoDownload::Core
