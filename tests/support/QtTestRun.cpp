@@ -30,5 +30,10 @@ int RunQtTests(int argc, char* argv[])
     QSettings(QApplication::applicationName(), QApplication::applicationName())
         .setValue(QStringLiteral("StreamSource"), QStringLiteral("classic"));
     ApplicationStateCheck::Install();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // What the last test left to be deleted later (a network reply, say) goes before the
+    // application object, as it would in the program's event loop, rather than leak with it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    return result;
 }
