@@ -16,9 +16,11 @@
 #include <QFileInfo>
 #include <QNetworkProxy>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -234,7 +236,8 @@ class HeaderLimits : public WebClientFaults, public ::testing::WithParamInterfac
 TEST_P(HeaderLimits, EndTheTransferWithWhatHappenedBeforeTheMemoryGrows)
 {
     const qint64 before = ResidentKibibytes();
-    client.DownloadFileAsync(server.Address(GetParam().query), Target());
+    auto hostile = std::make_unique<FaultyFileServer>();
+    client.DownloadFileAsync(hostile->Address(GetParam().query), Target());
     ASSERT_TRUE(recorder.WaitForCompletion(60'000));
 
     EXPECT_EQ(Error(), GetParam().error);
@@ -243,6 +246,19 @@ TEST_P(HeaderLimits, EndTheTransferWithWhatHappenedBeforeTheMemoryGrows)
     else
         EXPECT_EQ(QFileInfo(Target()).size(), 0);
     EXPECT_LT(ResidentKibibytes() - before, 64 * 1024);
+
+    // Qt's network thread reads what the hostile server sent until it is gone; the next download
+    // through the same network manager then runs as usual.
+    hostile.reset();
+    client.Timing.HeaderTime = 30s;
+    client.Timing.StallTime = 30s;
+    const QString next = QString::fromStdString(folder.File("next.bin"));
+    client.DownloadFileAsync(server.Address(QString()), next);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return recorder.completions.size() == 2; }, 60'000));
+    EXPECT_FALSE(recorder.completions[1].Error().has_value()) << recorder.completions[1].Error()->what();
+    QFile file(next);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == FaultyFileServer::Content(FileSize));
 }
 
 TEST_P(HeaderLimits, EndTheLookupWithWhatHappened)
