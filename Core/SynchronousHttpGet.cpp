@@ -126,7 +126,7 @@ QByteArray SynchronousHttpGet::Body(const QUrl& address, qsizetype maximumSize, 
     if (cancelled)
         throw Framework::ComponentModel::UserCancelException();
     aborted.headers = headerLimit.Failure();
-    if (!aborted.tooLarge && !aborted.headers) {
+    if (!aborted.tooLarge && !aborted.headers && !aborted.pastDeadline) {
         body += reply->readAll();
         aborted.tooLarge = body.size() > maximumSize;
     }

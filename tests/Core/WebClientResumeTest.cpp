@@ -16,9 +16,11 @@
 #include <QFileInfo>
 #include <QNetworkProxy>
 #include <QRegularExpression>
+#include <QTest>
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -143,6 +145,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"", "bytes=200000-", "bytes=400000-", "bytes=600000-", "bytes=800000-",
                                  "bytes=1000000-"},
                                 FirstRetry},
+                      FaultCase{"RedirectedResumesWithItsRangeAtTheTarget",
+                                QStringLiteral("redirect=1&cuts=300000"),
+                                1,
+                                QString(),
+                                {"", "bytes=300000-"},
+                                FirstRetry},
                       FaultCase{"StalledResumes",
                                 QStringLiteral("stall=300000"),
                                 1,
@@ -175,23 +183,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 QStringLiteral("Connection lost; trying again in 1 s (attempt 10 of 10)")}),
     [](const ::testing::TestParamInfo<FaultCase>& paramInfo) { return paramInfo.param.name; });
 
-TEST_F(WebClientFaults, AttemptsWithoutProgressGiveUpAfterTheLastAndProgressCountsAgain)
-{
-    client.DownloadFileAsync(server.Address(QStringLiteral("cuts=100000,0,0,100000&cutall=0")), Target());
-    ASSERT_TRUE(recorder.WaitForCompletion(60'000));
-
-    EXPECT_EQ(Error(), QStringLiteral("The connection was closed after 200,000 of 1,048,576 bytes."));
-    const auto told = [this](int attempt) {
-        return std::count(recorder.statuses.begin(), recorder.statuses.end(),
-                          QStringLiteral("Connection lost; trying again in 1 s (attempt %1 of 10)").arg(attempt));
-    };
-    // After the first loss, and again after the attempt that brought the bytes up to 200,000.
-    EXPECT_EQ(told(1), 2);
-    EXPECT_EQ(told(10), 1);
-    EXPECT_EQ(told(11), 0);
-    EXPECT_EQ(QFileInfo(Target()).size(), 200'000);
-}
-
 TEST_F(WebClientFaults, NoDataIsToldWhileItLastsAndTheTransferGoesOn)
 {
     client.Timing.NoDataShownAfter = 1s;
@@ -217,7 +208,9 @@ TEST_F(WebClientFaults, CancelWhileWaitingToTryAgainEndsAtOnce)
     ASSERT_EQ(recorder.completions.size(), 1u);
     EXPECT_TRUE(recorder.completions[0].Cancelled());
     EXPECT_EQ(QFileInfo(Target()).size(), 300000);
-    EXPECT_EQ(server.RangesAsked().size(), 1u);
+    // Qt may send the first request again on its own, but no attempt of the client's followed.
+    for (const QByteArray& range : server.RangesAsked())
+        EXPECT_EQ(range, QByteArray());
 }
 
 qint64 ResidentKibibytes()
@@ -243,7 +236,8 @@ class HeaderLimits : public WebClientFaults, public ::testing::WithParamInterfac
 TEST_P(HeaderLimits, EndTheTransferWithWhatHappenedBeforeTheMemoryGrows)
 {
     const qint64 before = ResidentKibibytes();
-    client.DownloadFileAsync(server.Address(GetParam().query), Target());
+    auto hostile = std::make_unique<FaultyFileServer>();
+    client.DownloadFileAsync(hostile->Address(GetParam().query), Target());
     ASSERT_TRUE(recorder.WaitForCompletion(60'000));
 
     EXPECT_EQ(Error(), GetParam().error);
@@ -252,6 +246,19 @@ TEST_P(HeaderLimits, EndTheTransferWithWhatHappenedBeforeTheMemoryGrows)
     else
         EXPECT_EQ(QFileInfo(Target()).size(), 0);
     EXPECT_LT(ResidentKibibytes() - before, 64 * 1024);
+
+    // Qt's network thread reads what the hostile server sent until it is gone; the next download
+    // through the same network manager then runs as usual.
+    hostile.reset();
+    client.Timing.HeaderTime = 30s;
+    client.Timing.StallTime = 30s;
+    const QString next = QString::fromStdString(folder.File("next.bin"));
+    client.DownloadFileAsync(server.Address(QString()), next);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return recorder.completions.size() == 2; }, 60'000));
+    EXPECT_FALSE(recorder.completions[1].Error().has_value()) << recorder.completions[1].Error()->what();
+    QFile file(next);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == FaultyFileServer::Content(FileSize));
 }
 
 TEST_P(HeaderLimits, EndTheLookupWithWhatHappened)

@@ -129,6 +129,14 @@ qint64 RangeStart(const Exchange& exchange, const QByteArray& range)
     return start < exchange.size ? start : 0;
 }
 
+// To the same file without the redirect.
+void Redirect(QTcpSocket* socket, QByteArray target)
+{
+    target.replace("redirect=1", "redirected=1");
+    socket->write("HTTP/1.1 302 Found\r\nLocation: " + target + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    socket->disconnectFromHost();
+}
+
 QByteArray HeaderValue(const QByteArray& request, const QByteArray& name)
 {
     for (const QByteArray& line : request.split('\n'))
@@ -142,12 +150,14 @@ QByteArray HeaderValue(const QByteArray& request, const QByteArray& name)
 struct FaultyFileServer::Log {
     std::mutex mutex;
     std::vector<QByteArray> ranges;
+    int answers = 0;
 
-    int Add(const QByteArray& range)
+    // The number of the file's answer that this request gets; a redirect is none.
+    int Add(const QByteArray& range, bool redirect)
     {
         const std::lock_guard<std::mutex> lock(mutex);
         ranges.push_back(range);
-        return static_cast<int>(ranges.size()) - 1;
+        return redirect ? -1 : answers++;
     }
 };
 
@@ -160,6 +170,10 @@ void Answer(QTcpSocket* socket, const QByteArray& request, int index)
     exchange->query = QUrlQuery(QUrl(QString::fromLatin1(target)).query());
     exchange->index = index;
     exchange->size = Number(exchange->query, QStringLiteral("size"), DefaultSize);
+    if (index < 0) {
+        Redirect(socket, target);
+        return;
+    }
     exchange->version = exchange->query.hasQueryItem(QStringLiteral("change")) && index > 0 ? 2 : 1;
     if (exchange->query.hasQueryItem(QStringLiteral("endless-headers"))) {
         socket->write("HTTP/1.1 200 OK\r\n");
@@ -207,7 +221,8 @@ FaultyFileServer::FaultyFileServer()
                     return;
                 *request += socket->readAll();
                 if (request->contains("\r\n\r\n"))
-                    Answer(socket, *request, shared->Add(HeaderValue(*request, "Range")));
+                    Answer(socket, *request,
+                           shared->Add(HeaderValue(*request, "Range"), request->contains("redirect=1")));
             });
             QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         }

@@ -29,6 +29,7 @@ namespace Quintrel::VideoDownload::Testing {
 //   slow-headers    one byte of headers every 50 ms, without end
 //   big-headers=N   N bytes of headers, then the file
 //   trickle=MS      the body one byte every MS milliseconds
+//   redirect=1      each request is first redirected to the same address without it
 // It runs on a thread of its own.
 class FaultyFileServer {
 public:
@@ -38,7 +39,7 @@ public:
     FaultyFileServer& operator=(const FaultyFileServer&) = delete;
 
     QUrl Address(const QString& query) const;
-    // The Range header of each request so far, in order (empty for none).
+    // The Range header of each request so far, redirected ones included, in order (empty for none).
     std::vector<QByteArray> RangesAsked() const;
     // The bytes of the file, in its first version (1) or its changed one (2).
     static QByteArray Content(qint64 size, int version = 1);
