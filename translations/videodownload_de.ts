@@ -938,6 +938,49 @@ Das vorhandene %1, falls eines da war, bleibt erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>ToolOffer</name>
+    <message>
+        <source>Get the tools</source>
+        <translation>Die Werkzeuge holen</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t ask again</source>
+        <translation>&amp;Nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>(%1 MB)</source>
+        <translation>(%1 MB)</translation>
+    </message>
+    <message>
+        <source>Get yt-dlp and Deno from their official releases%1?</source>
+        <translation>yt-dlp und Deno aus ihren offiziellen Veröffentlichungen holen%1?</translation>
+    </message>
+    <message>
+        <source>Get Deno from its official release%1?</source>
+        <translation>Deno aus seiner offiziellen Veröffentlichung holen%1?</translation>
+    </message>
+    <message>
+        <source>Get yt-dlp from its official release%1?</source>
+        <translation>yt-dlp aus seiner offiziellen Veröffentlichung holen%1?</translation>
+    </message>
+    <message>
+        <source>The program checks their signatures and checksums, keeps them in its own folder and can keep them up to date.</source>
+        <translation>Das Programm prüft ihre Signaturen und Prüfsummen, bewahrt sie in einem eigenen Ordner auf und kann sie aktuell halten.</translation>
+    </message>
+    <message>
+        <source>No yt-dlp was found, and the video service is reached through yt-dlp.</source>
+        <translation>Es wurde kein yt-dlp gefunden, und der Videodienst wird über yt-dlp erreicht.</translation>
+    </message>
+    <message>
+        <source>The yt-dlp found (%1) is too old for the video service.</source>
+        <translation>Das gefundene yt-dlp (%1) ist zu alt für den Videodienst.</translation>
+    </message>
+    <message>
+        <source>yt-dlp needs a JavaScript runtime (Deno) for the video service, and none was found.</source>
+        <translation>yt-dlp braucht für den Videodienst eine JavaScript-Laufzeitumgebung (Deno), und es wurde keine gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>ToolRecord</name>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>

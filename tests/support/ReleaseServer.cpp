@@ -123,6 +123,10 @@ void ReleaseServer::Serve(QTcpServer* server)
                 return;
             }
             socket->write(Head(answer.status, "Content-Type: application/octet-stream\r\n", answer.body.size()));
+            if (request->startsWith("HEAD ")) {
+                socket->disconnectFromHost();
+                return;
+            }
             if (answer.sending == Sending::Whole) {
                 socket->write(answer.body);
                 socket->disconnectFromHost();
