@@ -4,15 +4,20 @@
 // does, against a stand-in release site on 127.0.0.1.
 #include "Presentation/Properties/Settings.h"
 #include "Presentation/ToolOffer.h"
+#include "Presentation/YtDlpInstallation.h"
 
 #include "Core/Tools/ToolNeed.h"
 
 #include "tests/support/ModalWidgetWatcher.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/ReleaseServer.h"
+#include "tests/support/TestSigningKey.h"
 #include "tests/support/WindowLeakCheck.h"
 
 #include <QAbstractButton>
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QPushButton>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -33,10 +38,33 @@ using Quintrel::VideoDownload::Core::ToolsFolder;
 using Quintrel::VideoDownload::Core::YtDlpExecutable;
 using Quintrel::VideoDownload::Presentation::ToolOffer;
 using Quintrel::VideoDownload::Presentation::ToolSources;
+using Quintrel::VideoDownload::Presentation::YtDlpInstallation;
+using Quintrel::VideoDownload::Testing::TestSigningKey;
 using Quintrel::VideoDownload::Presentation::Properties::Settings;
 using Quintrel::VideoDownload::Testing::ReleaseServer;
 
 const QDate Today(2027, 1, 2);
+
+QByteArray Sha256(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+QByteArray ZipOf(const QString& member, const QByteArray& bytes)
+{
+    QTemporaryDir work;
+    QFile file(work.filePath(member));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    QProcess python;
+    python.setWorkingDirectory(work.path());
+    python.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("zipfile"), QStringLiteral("-c"),
+                                             QStringLiteral("release.zip"), member});
+    EXPECT_TRUE(python.waitForFinished() && python.exitCode() == 0);
+    QFile zip(work.filePath(QStringLiteral("release.zip")));
+    EXPECT_TRUE(zip.open(QIODevice::ReadOnly));
+    return zip.readAll();
+}
 
 YtDlpExecutable Found(const char* version, bool managed = false, bool deno = false)
 {
@@ -92,6 +120,11 @@ TEST(ToolOffer, TheQuestionSaysWhyAndHowMuch)
     EXPECT_TRUE(old.contains(QLatin1String("(2023.03.04) is too old"))) << old.toStdString();
 }
 
+QString Tag(const ToolRelease& release)
+{
+    return release.Name == QLatin1String("deno") ? QStringLiteral("v2.9.10") : QStringLiteral("2026.08.19");
+}
+
 class ToolOfferTest : public WindowLeakCheck {
 protected:
     void SetUp() override
@@ -99,9 +132,8 @@ protected:
         WindowLeakCheck::SetUp();
         ToolOffer::AskAgain();
         for (const ToolRelease& release : {ToolRelease::YtDlp(false), ToolRelease::Deno()}) {
-            const QString tag = QStringLiteral("v1");
-            site.SetLatest(release.Repository, tag);
-            site.Publish(release.Repository, tag, release.Asset, QByteArray(1'500'000, 'x'));
+            site.SetLatest(release.Repository, Tag(release));
+            site.Publish(release.Repository, Tag(release), release.Asset, QByteArray(1'500'000, 'x'));
         }
     }
 
@@ -149,6 +181,38 @@ TEST_F(ToolOfferTest, NoAsksOnceARun)
     // Asked once: the next need finds no question.
     EXPECT_FALSE(ToolOffer::Consider(std::nullopt, nullptr, Sources()).has_value());
     EXPECT_FALSE(QDir(home.filePath(QStringLiteral("tools"))).exists()) << "nothing was downloaded";
+}
+
+// Yes gets both tools through the download's window and gives the program's own yt-dlp, with
+// the own Deno, to the download that asked.
+TEST_F(ToolOfferTest, YesGetsTheToolsAndTheDownloadUsesThem)
+{
+    static const TestSigningKey key(QStringLiteral("Stand-in releases"));
+    const QByteArray ytDlp = "#!/bin/sh\necho 2026.08.19\n";
+    const ToolRelease ytDlpRelease = ToolRelease::YtDlp(false);
+    const QByteArray sums = Sha256(ytDlp) + "  " + ytDlpRelease.Asset.toUtf8() + "\n";
+    site.Publish(ytDlpRelease.Repository, Tag(ytDlpRelease), ytDlpRelease.Asset, ytDlp);
+    site.Publish(ytDlpRelease.Repository, Tag(ytDlpRelease), QStringLiteral("SHA2-256SUMS"), sums);
+    site.Publish(ytDlpRelease.Repository, Tag(ytDlpRelease), QStringLiteral("SHA2-256SUMS.sig"), key.Sign(sums));
+    const QByteArray zip = ZipOf(QStringLiteral("deno"), "#!/bin/sh\necho deno 2.9.10\n");
+    const ToolRelease denoRelease = ToolRelease::Deno();
+    site.Publish(denoRelease.Repository, Tag(denoRelease), denoRelease.Asset, zip);
+    site.Publish(denoRelease.Repository, Tag(denoRelease), denoRelease.Asset + QStringLiteral(".sha256sum"),
+                 Sha256(zip) + "  " + denoRelease.Asset.toUtf8() + "\n");
+    // The user's own tools' folder (a private one in tests), where the search looks.
+    const ToolSources sources{ToolsFolder(), site.Address(), key.PublicKey(), false};
+    ModalWidgetWatcher::WhenShown([](QWidget* shown) {
+        auto* box = qobject_cast<QMessageBox*>(shown);
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::Yes)->click();
+    });
+    const std::optional<YtDlpExecutable> found = ToolOffer::Consider(std::nullopt, nullptr, sources);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->Program(), sources.Folder.Tool(QStringLiteral("yt-dlp")));
+    EXPECT_TRUE(found->Managed());
+    EXPECT_EQ(found->Deno(), sources.Folder.Tool(QStringLiteral("deno")));
+    QDir(sources.Folder.Path()).removeRecursively();
+    YtDlpInstallation::Forget();
 }
 
 TEST_F(ToolOfferTest, DontAskAgainIsStored)
