@@ -627,10 +627,6 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
         <translation>yt-dlp wird gesucht …</translation>
     </message>
     <message>
-        <source>No yt-dlp was found. Install it (&quot;pipx install yt-dlp&quot;), or set its path as YtDlpPath in %1.</source>
-        <translation>Es wurde kein yt-dlp gefunden. Installieren Sie es („pipx install yt-dlp“), oder tragen Sie seinen Pfad als YtDlpPath in %1 ein.</translation>
-    </message>
-    <message>
         <source>yt-dlp of unknown version: %1</source>
         <translation>yt-dlp in unbekannter Version: %1</translation>
     </message>
@@ -653,6 +649,10 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
     <message>
         <source>no browser</source>
         <translation>kein Browser</translation>
+    </message>
+    <message>
+        <source>No yt-dlp was found. Get the program&apos;s own below, install one (&quot;pipx install yt-dlp&quot;), or set its path as YtDlpPath in %1.</source>
+        <translation>Es wurde kein yt-dlp gefunden. Holen Sie unten das eigene des Programms, installieren Sie eines („pipx install yt-dlp“), oder tragen Sie seinen Pfad als YtDlpPath in %1 ein.</translation>
     </message>
 </context>
 <context>
@@ -1180,10 +1180,6 @@ Das vorhandene %1, falls eines da war, bleibt erhalten.</translation>
 <context>
     <name>YtDlpExecutable</name>
     <message>
-        <source>A current yt-dlp comes with &quot;pipx install yt-dlp&quot;; Debian&apos;s package (&quot;apt-get install yt-dlp&quot;) is often too old for the video service.</source>
-        <translation>Ein aktuelles yt-dlp erhalten Sie mit „pipx install yt-dlp“; das Debian-Paket („apt-get install yt-dlp“) ist für den Videodienst oft zu alt.</translation>
-    </message>
-    <message>
         <source>yt-dlp was not found on PATH. %1 If it is installed elsewhere, set its path as YtDlpPath in %2.</source>
         <translation>yt-dlp wurde nicht im PATH gefunden. %1 Wenn es anderswo installiert ist, tragen Sie seinen Pfad als YtDlpPath in %2 ein.</translation>
     </message>
@@ -1214,6 +1210,14 @@ Das vorhandene %1, falls eines da war, bleibt erhalten.</translation>
     <message>
         <source>&quot;pipx install yt-dlp&quot; installs a current one, or &quot;pipx upgrade yt-dlp&quot; updates it where pipx installed it.</source>
         <translation>„pipx install yt-dlp“ installiert ein aktuelles, oder „pipx upgrade yt-dlp“ aktualisiert es, wo pipx es installiert hat.</translation>
+    </message>
+    <message>
+        <source>&quot;Get yt-dlp and Deno&quot; in the application menu gets the program&apos;s own, checked and kept current; a current yt-dlp also comes with &quot;pipx install yt-dlp&quot;; Debian&apos;s package (&quot;apt-get install yt-dlp&quot;) is often too old for the video service.</source>
+        <translation>„yt-dlp und Deno holen“ im Anwendungsmenü holt das eigene des Programms, geprüft und aktuell gehalten; ein aktuelles yt-dlp bringt auch „pipx install yt-dlp“; Debians Paket („apt-get install yt-dlp“) ist für den Videodienst oft zu alt.</translation>
+    </message>
+    <message>
+        <source>Update it with &quot;Update now&quot; in the application menu.</source>
+        <translation>Aktualisieren Sie es mit „Jetzt aktualisieren“ im Anwendungsmenü.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -159,6 +160,16 @@ TEST(YtDlpRunOptions, OnlyAManagedYtDlpIsToldNotToUpdateAndOnlyARecentOneGetsARu
             ytDlp.SetDeno(deno);
         EXPECT_EQ(ytDlp.RunOptions(), row.expected) << row.version;
     }
+}
+
+TEST(YtDlpRunOptions, TheOwnYtDlpIsUpdatedFromTheMenu)
+{
+    YtDlpExecutable own(QStringLiteral("/home/u/.local/share/VideoDownload/tools/yt-dlp"),
+                        QStringLiteral("2026.08.19"));
+    own.SetManaged(true);
+    const QString advice = own.StaleVersionAdvice(QDate(2027, 1, 2));
+    EXPECT_TRUE(advice.contains(QLatin1String("\"Update now\" in the application menu"))) << advice.toStdString();
+    EXPECT_FALSE(advice.contains(QLatin1String("pipx"))) << advice.toStdString();
 }
 
 TEST(DenoRuntime, TakesVersionsFromTwoPointThree)

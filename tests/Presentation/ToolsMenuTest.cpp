@@ -88,7 +88,8 @@ protected:
         site.Publish(ytDlp.Repository, QStringLiteral("2026.08.19"), QStringLiteral("SHA2-256SUMS"), sums);
         site.Publish(ytDlp.Repository, QStringLiteral("2026.08.19"), QStringLiteral("SHA2-256SUMS.sig"),
                      key.Sign(sums));
-        site.Publish(ytDlp.Repository, QStringLiteral("2026.08.19"), ytDlp.Asset, YtDlpFile);
+        site.Publish(ytDlp.Repository, QStringLiteral("2026.08.19"), ytDlp.Asset, YtDlpFile,
+                     ReleaseServer::Sending::Slow);
         const ToolRelease deno = ToolRelease::Deno();
         const QByteArray zip = ZipOf(QStringLiteral("deno"), "#!/bin/sh\necho deno 2.9.10\n");
         site.SetLatest(deno.Repository, QStringLiteral("v2.9.10"));
