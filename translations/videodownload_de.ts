@@ -406,6 +406,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>&quot;%1&quot; could not be put in place.</source>
         <translation>„%1“ konnte nicht an seinen Platz gebracht werden.</translation>
     </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Der Download wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>Quintrel::VideoDownload::Core::YtDlpDownloadClient</name>
