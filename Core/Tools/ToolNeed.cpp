@@ -25,9 +25,8 @@ std::vector<ToolRelease> ToolNeed::For(const std::optional<YtDlpExecutable>& fou
     const bool fit = found && IsFit(*found, today);
     if (!fit)
         needed.push_back(ToolRelease::YtDlp(nightly));
-    // A fit yt-dlp was given the Deno there is; for another, only the own Deno counts, as the one
-    // to come will be given that.
-    const bool hasDeno = fit ? found->Deno().has_value() : tools.Runnable(QStringLiteral("deno")).has_value();
+    // The search told the found yt-dlp the Deno there is; without one, the own Deno counts.
+    const bool hasDeno = found ? found->Deno().has_value() : tools.Runnable(QStringLiteral("deno")).has_value();
     if (!hasDeno)
         needed.push_back(ToolRelease::Deno());
     return needed;

@@ -89,6 +89,7 @@ TEST(ToolNeed, OffersWhatIsMissingAndNothingBesideTheUsersOwnChoice)
     const Row rows[] = {
         {"None", std::nullopt, "", both},
         {"Debians", Found("2023.03.04"), "", both},
+        {"DebiansWithADeno", Found("2023.03.04", false, true), "", {QStringLiteral("yt-dlp")}},
         {"OlderThan90Days", Found("2026.09.30"), "", both},
         {"CurrentWithDeno", Found("2026.12.20", false, true), "", {}},
         {"CurrentWithoutDeno", Found("2026.12.20"), "", {QStringLiteral("deno")}},
