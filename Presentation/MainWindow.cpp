@@ -8,6 +8,7 @@
 #include "Properties/Resources.h"
 #include "DownloadManager.h"
 #include "StreamSourceMenu.h"
+#include "ToolUpdates.h"
 #include "ToolsMenu.h"
 #include "VideoDownloader.h"
 
@@ -61,6 +62,8 @@ MainWindow::MainWindow()
     viewModelBindingSource->EndInit();
     mainTab->SetTitle(Platform::Application::ProductName());
     mainTab->SetLogo(Properties::Resources::logo());
+    // In the background after the start; it does nothing unless the user chose to keep the tools current.
+    (new ToolUpdates(this))->Schedule();
 }
 
 void MainWindow::PreparePictures()

@@ -117,7 +117,8 @@ void StreamSourceMenu::ShowInstallation(const YtDlpInstallation::Result& found)
     const QString settingsFile = QDir::toNativeSeparators(Properties::Settings::Default().FileName());
     if (!found) {
         installationLabel->setText(
-            tr("No yt-dlp was found. Install it (\"pipx install yt-dlp\"), or set its path as YtDlpPath in %1.")
+            tr("No yt-dlp was found. Get the program's own below, install one (\"pipx install yt-dlp\"), or set its "
+               "path as YtDlpPath in %1.")
                 .arg(settingsFile));
     } else if (found->Version().isEmpty()) {
         installationLabel->setText(tr("yt-dlp of unknown version: %1").arg(QDir::toNativeSeparators(found->Program())));

@@ -10,6 +10,7 @@
 #include "ProposedFileName.h"
 #include "SaveFolder.h"
 #include "StreamSource.h"
+#include "ToolOffer.h"
 #include "YtDlpInstallation.h"
 
 #include "Core/Downloads/DownloadTexts.h"
@@ -115,8 +116,10 @@ std::optional<Core::YtDlpExecutable> VideoDownloader::FoundYtDlp() const
     const QFuture<YtDlpInstallation::Result> lookup = YtDlpInstallation::Lookup();
     // Ready a moment before the future counts as finished.
     if (lookup.isResultReadyAt(0))
-        return lookup.result();
-    return WaitDialog::Run([lookup] { return lookup.result(); }, Core::YtDlpTexts::FindCaption(), true, Owner());
+        return ToolOffer::Consider(lookup.result(), Owner());
+    return ToolOffer::Consider(WaitDialog::Run([lookup] { return lookup.result(); }, Core::YtDlpTexts::FindCaption(),
+                                               true, Owner()),
+                               Owner());
 }
 
 bool VideoDownloader::Accept(QString& address) const

@@ -454,6 +454,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>&quot;%1&quot; could not be put in place.</source>
         <translation>„%1“ konnte nicht an seinen Platz gebracht werden.</translation>
     </message>
+    <message>
+        <source>The download was cancelled.</source>
+        <translation>Der Download wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>Quintrel::VideoDownload::Core::WebClient</name>
@@ -712,10 +716,6 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
         <translation>yt-dlp wird gesucht …</translation>
     </message>
     <message>
-        <source>No yt-dlp was found. Install it (&quot;pipx install yt-dlp&quot;), or set its path as YtDlpPath in %1.</source>
-        <translation>Es wurde kein yt-dlp gefunden. Installieren Sie es („pipx install yt-dlp“), oder tragen Sie seinen Pfad als YtDlpPath in %1 ein.</translation>
-    </message>
-    <message>
         <source>yt-dlp of unknown version: %1</source>
         <translation>yt-dlp in unbekannter Version: %1</translation>
     </message>
@@ -738,6 +738,10 @@ Beim Schließen werden sie abgebrochen und ihre unfertigen Dateien gelöscht. Tr
     <message>
         <source>no browser</source>
         <translation>kein Browser</translation>
+    </message>
+    <message>
+        <source>No yt-dlp was found. Get the program&apos;s own below, install one (&quot;pipx install yt-dlp&quot;), or set its path as YtDlpPath in %1.</source>
+        <translation>Es wurde kein yt-dlp gefunden. Holen Sie unten das eigene des Programms, installieren Sie eines („pipx install yt-dlp“), oder tragen Sie seinen Pfad als YtDlpPath in %1 ein.</translation>
     </message>
 </context>
 <context>
@@ -1027,6 +1031,49 @@ Das vorhandene %1, falls eines da war, bleibt erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>ToolOffer</name>
+    <message>
+        <source>Get the tools</source>
+        <translation>Die Werkzeuge holen</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t ask again</source>
+        <translation>&amp;Nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>(%1 MB)</source>
+        <translation>(%1 MB)</translation>
+    </message>
+    <message>
+        <source>Get yt-dlp and Deno from their official releases%1?</source>
+        <translation>yt-dlp und Deno aus ihren offiziellen Veröffentlichungen holen%1?</translation>
+    </message>
+    <message>
+        <source>Get Deno from its official release%1?</source>
+        <translation>Deno aus seiner offiziellen Veröffentlichung holen%1?</translation>
+    </message>
+    <message>
+        <source>Get yt-dlp from its official release%1?</source>
+        <translation>yt-dlp aus seiner offiziellen Veröffentlichung holen%1?</translation>
+    </message>
+    <message>
+        <source>The program checks their signatures and checksums, keeps them in its own folder and can keep them up to date.</source>
+        <translation>Das Programm prüft ihre Signaturen und Prüfsummen, bewahrt sie in einem eigenen Ordner auf und kann sie aktuell halten.</translation>
+    </message>
+    <message>
+        <source>No yt-dlp was found, and the video service is reached through yt-dlp.</source>
+        <translation>Es wurde kein yt-dlp gefunden, und der Videodienst wird über yt-dlp erreicht.</translation>
+    </message>
+    <message>
+        <source>The yt-dlp found (%1) is too old for the video service.</source>
+        <translation>Das gefundene yt-dlp (%1) ist zu alt für den Videodienst.</translation>
+    </message>
+    <message>
+        <source>yt-dlp needs a JavaScript runtime (Deno) for the video service, and none was found.</source>
+        <translation>yt-dlp braucht für den Videodienst eine JavaScript-Laufzeitumgebung (Deno), und es wurde keine gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>ToolRecord</name>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
@@ -1256,10 +1303,6 @@ Einstellungen werden sofort in %1 gespeichert. Wird das Programm erneut gestarte
 <context>
     <name>YtDlpExecutable</name>
     <message>
-        <source>A current yt-dlp comes with &quot;pipx install yt-dlp&quot;; Debian&apos;s package (&quot;apt-get install yt-dlp&quot;) is often too old for the video service.</source>
-        <translation>Ein aktuelles yt-dlp erhalten Sie mit „pipx install yt-dlp“; das Debian-Paket („apt-get install yt-dlp“) ist für den Videodienst oft zu alt.</translation>
-    </message>
-    <message>
         <source>yt-dlp was not found on PATH. %1 If it is installed elsewhere, set its path as YtDlpPath in %2.</source>
         <translation>yt-dlp wurde nicht im PATH gefunden. %1 Wenn es anderswo installiert ist, tragen Sie seinen Pfad als YtDlpPath in %2 ein.</translation>
     </message>
@@ -1290,6 +1333,14 @@ Einstellungen werden sofort in %1 gespeichert. Wird das Programm erneut gestarte
     <message>
         <source>&quot;pipx install yt-dlp&quot; installs a current one, or &quot;pipx upgrade yt-dlp&quot; updates it where pipx installed it.</source>
         <translation>„pipx install yt-dlp“ installiert ein aktuelles, oder „pipx upgrade yt-dlp“ aktualisiert es, wo pipx es installiert hat.</translation>
+    </message>
+    <message>
+        <source>&quot;Get yt-dlp and Deno&quot; in the application menu gets the program&apos;s own, checked and kept current; a current yt-dlp also comes with &quot;pipx install yt-dlp&quot;; Debian&apos;s package (&quot;apt-get install yt-dlp&quot;) is often too old for the video service.</source>
+        <translation>„yt-dlp und Deno holen“ im Anwendungsmenü holt das eigene des Programms, geprüft und aktuell gehalten; ein aktuelles yt-dlp bringt auch „pipx install yt-dlp“; Debians Paket („apt-get install yt-dlp“) ist für den Videodienst oft zu alt.</translation>
+    </message>
+    <message>
+        <source>Update it with &quot;Update now&quot; in the application menu.</source>
+        <translation>Aktualisieren Sie es mit „Jetzt aktualisieren“ im Anwendungsmenü.</translation>
     </message>
 </context>
 <context>

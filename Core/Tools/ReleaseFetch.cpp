@@ -60,6 +60,11 @@ void ReleaseFetch::FetchFile(const QUrl& page, QFile* into, Completion done)
     Start(page, Mode::File, std::move(done));
 }
 
+void ReleaseFetch::FetchSize(const QUrl& page, Completion done)
+{
+    Start(page, Mode::Size, std::move(done));
+}
+
 void ReleaseFetch::Start(const QUrl& page, Mode fetchMode, Completion done)
 {
     mode = fetchMode;
@@ -69,6 +74,7 @@ void ReleaseFetch::Start(const QUrl& page, Mode fetchMode, Completion done)
     bytes.clear();
     hash.reset();
     received = 0;
+    size = -1;
     failure.reset();
     if (!ReleaseSite::MayFetch(page)) {
         Fail(ToolException(ToolException::Step::Network,
@@ -82,7 +88,7 @@ void ReleaseFetch::Start(const QUrl& page, Mode fetchMode, Completion done)
     request.setMaximumRedirectsAllowed(MostRedirects);
     // A compressed answer would be hashed as it came, not as the file it is.
     request.setRawHeader("Accept-Encoding", "identity");
-    reply = manager->get(request);
+    reply = mode == Mode::Size ? manager->head(request) : manager->get(request);
     connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& next) {
         if (!ReleaseSite::MayFetch(next)) {
             Fail(ToolException(ToolException::Step::Network,
@@ -140,6 +146,12 @@ void ReleaseFetch::OnFinished()
     }
     if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
         Complete(NetworkError());
+        return;
+    }
+    if (mode == Mode::Size) {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        size = length.isValid() ? length.toLongLong() : -1;
+        Complete(std::nullopt);
         return;
     }
     OnReadyRead();

@@ -47,6 +47,8 @@ public:
     void FetchText(const QUrl& address, Completion done);
     // The body into file, open for writing, with progress and its SHA-256 (Sha256).
     void FetchFile(const QUrl& address, QFile* file, Completion done);
+    // Only the length of the body, as the server states it (Size; -1 when it states none).
+    void FetchSize(const QUrl& address, Completion done);
     // Ends the request; the completion reports Step::Cancelled.
     void Cancel();
 
@@ -55,13 +57,14 @@ public:
     // Lower-case hexadecimal.
     QByteArray Sha256() const { return hash.result().toHex(); }
     qint64 Received() const { return received; }
+    qint64 Size() const { return size; }
 
 signals:
     // total: -1 while the size is unknown.
     void Progress(qint64 received, qint64 total);
 
 private:
-    enum class Mode { Redirect, Text, File };
+    enum class Mode { Redirect, Text, File, Size };
 
     void Start(const QUrl& address, Mode fetchMode, Completion done);
     void OnReadyRead();
@@ -82,6 +85,7 @@ private:
     QFile* file = nullptr;
     QCryptographicHash hash{QCryptographicHash::Sha256};
     qint64 received = 0;
+    qint64 size = -1;
     std::optional<ToolException> failure;
 };
 

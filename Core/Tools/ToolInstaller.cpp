@@ -6,12 +6,17 @@
 #include "ReleaseFetch.h"
 #include "Sha256Sums.h"
 
+#include "Host/Framework/WorkerThreads.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
+#include <QFutureWatcher>
+#include <QPromise>
 #include <QNetworkAccessManager>
 #include <QTemporaryFile>
 
+#include <atomic>
 #include <cstdio>
 #include <sys/stat.h>
 #include <utility>
@@ -38,14 +43,25 @@ QByteArray Sha256Of(const QString& fileName)
 
 } // namespace
 
-// What a run downloaded beside the tool; whatever is still here when the run ends goes.
+// The program unpacked from an archive, with its SHA-256, or why it could not be.
+struct Unpacked {
+    QByteArray sha256;
+    std::optional<ToolException> failure;
+};
+
+// What a run downloaded beside the tool; whatever is still here when the run ends goes. An unpacking
+// that runs on when the run has ended removes its own file (abandoned).
 struct ToolInstaller::Work {
     QByteArray sums;
     std::unique_ptr<QTemporaryFile> asset;
     QString unpacked;
+    std::shared_ptr<std::atomic<bool>> abandoned = std::make_shared<std::atomic<bool>>(false);
+    std::unique_ptr<QFutureWatcher<Unpacked>> unpacking;
 
     ~Work()
     {
+        *abandoned = true;
+        unpacking.reset();
         if (!unpacked.isEmpty())
             QFile::remove(unpacked);
     }
@@ -86,6 +102,7 @@ void ToolInstaller::Start()
 
 void ToolInstaller::Cancel()
 {
+    cancelled = true;
     if (fetch && !ended)
         fetch->Cancel();
 }
@@ -202,20 +219,61 @@ void ToolInstaller::OnAsset()
                                  .arg(release.Asset)));
         return;
     }
+    work->asset->close();
+    if (release.Check == ToolRelease::Proof::ArchiveSum) {
+        Unpack();
+        return;
+    }
     try {
-        work->asset->close();
-        if (release.Check == ToolRelease::Proof::SignedSums) {
-            Place(work->asset->fileName(), fetch->Sha256());
-        } else {
-            work->unpacked = work->asset->fileName() + QStringLiteral(".unpacked");
-            ArchiveMember::Extract(work->asset->fileName(), DenoMember, work->unpacked);
-            Place(work->unpacked, Sha256Of(work->unpacked));
-        }
+        Place(work->asset->fileName(), fetch->Sha256());
     } catch (const ToolException& failure) {
         Finish(Outcome::Failed, failure);
         return;
     }
     Finish(Outcome::Installed);
+}
+
+// A program of about 100 MB is unpacked and hashed beside the windows, not in their way.
+void ToolInstaller::Unpack()
+{
+    const QString archive = work->asset->fileName();
+    const QString unpacked = archive + QStringLiteral(".unpacked");
+    work->unpacked = unpacked;
+    auto promise = std::make_shared<QPromise<Unpacked>>();
+    work->unpacking = std::make_unique<QFutureWatcher<Unpacked>>();
+    connect(work->unpacking.get(), &QFutureWatcherBase::finished, this, [this] {
+        const Unpacked result = work->unpacking->result();
+        if (cancelled) {
+            Finish(Outcome::Failed, ToolException(ToolException::Step::Cancelled, tr("The download was cancelled.")));
+            return;
+        }
+        if (result.failure) {
+            Finish(Outcome::Failed, result.failure);
+            return;
+        }
+        try {
+            Place(work->unpacked, result.sha256);
+        } catch (const ToolException& failure) {
+            Finish(Outcome::Failed, failure);
+            return;
+        }
+        Finish(Outcome::Installed);
+    });
+    work->unpacking->setFuture(promise->future());
+    promise->start();
+    Framework::Threading::WorkerThreads::Start([archive, unpacked, promise, abandoned = work->abandoned] {
+        Unpacked result;
+        try {
+            ArchiveMember::Extract(archive, DenoMember, unpacked);
+            result.sha256 = Sha256Of(unpacked);
+        } catch (const ToolException& failure) {
+            result.failure = failure;
+        }
+        if (*abandoned)
+            QFile::remove(unpacked);
+        promise->addResult(result);
+        promise->finish();
+    });
 }
 
 void ToolInstaller::Place(const QString& verifiedFile, const QByteArray& sha256)

@@ -62,6 +62,7 @@ private:
     void FetchArchiveSum();
     void FetchAsset();
     void OnAsset();
+    void Unpack();
     void Place(const QString& verifiedFile, const QByteArray& sha256);
     void Finish(Outcome result, std::optional<ToolException> failure = std::nullopt);
     QString FileAddress(const QString& name) const;
@@ -81,6 +82,7 @@ private:
     Outcome outcome = Outcome::Failed;
     std::optional<ToolException> error;
     bool ended = false;
+    bool cancelled = false;
 };
 
 } // namespace Quintrel::VideoDownload::Core

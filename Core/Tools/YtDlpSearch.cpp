@@ -17,7 +17,9 @@ std::optional<YtDlpExecutable> YtDlpSearch::Find(const QString& configuredPath, 
     }
     if (!found)
         found = YtDlpExecutable::Find(configuredPath);
-    if (found && found->TakesJsRuntimes())
+    // Known for any yt-dlp, so that an offer of a newer one need not bring a Deno too; only a yt-dlp
+    // that takes --js-runtimes is given it.
+    if (found)
         found->SetDeno(DenoRuntime::Find(tools));
     return found;
 }

@@ -13,7 +13,7 @@
 namespace Quintrel::VideoDownload::Core {
 
 // Which yt-dlp the program runs: the one the user set (YtDlpPath) wins; else the program's own,
-// which it keeps current; else the one on PATH. Each is given the Deno that DenoRuntime finds.
+// which it keeps current; else the one on PATH. Each is told the Deno that DenoRuntime finds.
 // Blocks while it asks the programs for their versions.
 class YtDlpSearch {
 public:

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -91,19 +92,21 @@ TEST_F(YtDlpSearchTest, DenoIsGivenToAYtDlpThatTakesIt)
         // The own Deno's version, the one on PATH: empty for none.
         const char* ownDeno;
         const char* pathDeno;
-        // "own", "path" or "" for none.
+        // The Deno known: "own", "path" or "" for none; and whether yt-dlp is given it.
         const char* expected;
+        bool passed;
     };
     const Row rows[] = {
-        {"OwnDeno", "2026.08.19", "2.9.10", "", "own"},
-        {"OwnBeforePath", "2026.08.19", "2.9.10", "deno 2.5.0 (stable, release, x86_64-unknown-linux-gnu)", "own"},
-        {"PathDeno", "2026.08.19", "", "deno 2.5.0 (stable, release, x86_64-unknown-linux-gnu)", "path"},
-        {"OwnTooOldPathCurrent", "2025.11.12", "2.2.9", "deno 2.3.0 (stable)", "path"},
-        {"BothTooOld", "2026.08.19", "2.2.0", "deno 1.46.3 (stable)", ""},
-        {"NoDeno", "2026.08.19", "", "", ""},
-        {"YtDlpBeforeRuntimes", "2025.10.22", "2.9.10", "", ""},
-        {"DebiansYtDlp", "2023.03.04", "2.9.10", "deno 2.5.0", ""},
-        {"NightlyBuild", "2025.11.12.232821", "2.9.10", "", "own"},
+        {"OwnDeno", "2026.08.19", "2.9.10", "", "own", true},
+        {"OwnBeforePath", "2026.08.19", "2.9.10", "deno 2.5.0 (stable, release, x86_64-unknown-linux-gnu)", "own",
+         true},
+        {"PathDeno", "2026.08.19", "", "deno 2.5.0 (stable, release, x86_64-unknown-linux-gnu)", "path", true},
+        {"OwnTooOldPathCurrent", "2025.11.12", "2.2.9", "deno 2.3.0 (stable)", "path", true},
+        {"BothTooOld", "2026.08.19", "2.2.0", "deno 1.46.3 (stable)", "", false},
+        {"NoDeno", "2026.08.19", "", "", "", false},
+        {"YtDlpBeforeRuntimes", "2025.10.22", "2.9.10", "", "own", false},
+        {"DebiansYtDlp", "2023.03.04", "2.9.10", "deno 2.5.0", "own", false},
+        {"NightlyBuild", "2025.11.12.232821", "2.9.10", "", "own", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -122,9 +125,8 @@ TEST_F(YtDlpSearchTest, DenoIsGivenToAYtDlpThatTakesIt)
                                      : (*row.expected == '\0' ? QString() : bin() + QStringLiteral("/deno"));
         EXPECT_EQ(found->Deno().value_or(QString()), expected);
         const QStringList options = found->RunOptions();
-        EXPECT_EQ(options.contains(QStringLiteral("--js-runtimes")), !expected.isEmpty())
-            << options.join(u' ').toStdString();
-        if (!expected.isEmpty()) {
+        EXPECT_EQ(options.contains(QStringLiteral("--js-runtimes")), row.passed) << options.join(u' ').toStdString();
+        if (row.passed) {
             EXPECT_EQ(options.mid(options.indexOf(QStringLiteral("--js-runtimes")), 2),
                       (QStringList{QStringLiteral("--js-runtimes"), QStringLiteral("deno:") + expected}));
         }
@@ -159,6 +161,16 @@ TEST(YtDlpRunOptions, OnlyAManagedYtDlpIsToldNotToUpdateAndOnlyARecentOneGetsARu
             ytDlp.SetDeno(deno);
         EXPECT_EQ(ytDlp.RunOptions(), row.expected) << row.version;
     }
+}
+
+TEST(YtDlpRunOptions, TheOwnYtDlpIsUpdatedFromTheMenu)
+{
+    YtDlpExecutable own(QStringLiteral("/home/u/.local/share/VideoDownload/tools/yt-dlp"),
+                        QStringLiteral("2026.08.19"));
+    own.SetManaged(true);
+    const QString advice = own.StaleVersionAdvice(QDate(2027, 1, 2));
+    EXPECT_TRUE(advice.contains(QLatin1String("\"Update now\" in the application menu"))) << advice.toStdString();
+    EXPECT_FALSE(advice.contains(QLatin1String("pipx"))) << advice.toStdString();
 }
 
 TEST(DenoRuntime, TakesVersionsFromTwoPointThree)

@@ -47,11 +47,14 @@ protected:
             std::filesystem::copy_file(VideoServiceProcess::StreamFile(QLatin1String(name)).toStdString(),
                                        www.File(name));
         Settings::Default().SetStreamSource(QStringLiteral("yt-dlp"));
+        // Debian's yt-dlp is older than 90 days: a user who keeps it has declined the own tools.
+        Settings::Default().SetOfferTools(false);
     }
 
     void TearDown() override
     {
         Settings::Default().SetStreamSource(QStringLiteral("classic"));
+        Settings::Default().SetOfferTools(true);
         DownloadJobFixture::TearDown();
     }
 

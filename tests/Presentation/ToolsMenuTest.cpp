@@ -60,6 +60,21 @@ QByteArray ZipOf(const QString& member, const QByteArray& bytes)
 
 const QByteArray YtDlpFile = "#!/bin/sh\necho 2026.08.19\n";
 
+// The download's window may be over before a watch sees it: whichever modal widget comes, the
+// message box is answered, and the window is waited past.
+void AcceptTheMessage(QString& message)
+{
+    ModalWidgetWatcher::WhenShown([&message](QWidget* shown) {
+        auto* box = qobject_cast<QMessageBox*>(shown);
+        if (box == nullptr) {
+            AcceptTheMessage(message);
+            return;
+        }
+        message = box->text();
+        box->accept();
+    });
+}
+
 class ToolsMenuTest : public WindowLeakCheck {
 protected:
     void SetUp() override
@@ -73,7 +88,8 @@ protected:
         site.Publish(ytDlp.Repository, QStringLiteral("2026.08.19"), QStringLiteral("SHA2-256SUMS"), sums);
         site.Publish(ytDlp.Repository, QStringLiteral("2026.08.19"), QStringLiteral("SHA2-256SUMS.sig"),
                      key.Sign(sums));
-        site.Publish(ytDlp.Repository, QStringLiteral("2026.08.19"), ytDlp.Asset, YtDlpFile);
+        site.Publish(ytDlp.Repository, QStringLiteral("2026.08.19"), ytDlp.Asset, YtDlpFile,
+                     ReleaseServer::Sending::Slow);
         const ToolRelease deno = ToolRelease::Deno();
         const QByteArray zip = ZipOf(QStringLiteral("deno"), "#!/bin/sh\necho deno 2.9.10\n");
         site.SetLatest(deno.Repository, QStringLiteral("v2.9.10"));
@@ -140,15 +156,7 @@ TEST_F(ToolsMenuTest, AFailureNamesItsStepAndKeepsTheOldTool)
     const ToolRelease ytDlp = ToolRelease::YtDlp(false);
     site.Publish(ytDlp.Repository, QStringLiteral("2026.08.19"), ytDlp.Asset, "#!/bin/sh\necho tampered\n");
     QString message;
-    ModalWidgetWatcher::WhenShown([&message](QWidget* window) {
-        ModalWidgetWatcher::WhenShown([&message](QWidget* box) {
-            if (auto* shown = qobject_cast<QMessageBox*>(box)) {
-                message = shown->text();
-                shown->accept();
-            }
-        });
-        Q_UNUSED(window);
-    });
+    AcceptTheMessage(message);
     EXPECT_FALSE(ToolDownloadWindow::Run(Sources(), {ytDlp}, nullptr));
     EXPECT_TRUE(message.contains(QLatin1String("yt-dlp could not be got (checksum)"))) << message.toStdString();
     EXPECT_FALSE(QFile::exists(folder.Tool(QStringLiteral("yt-dlp"))));

@@ -5,6 +5,7 @@
 #include <QMutexLocker>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <memory>
 
@@ -16,6 +17,24 @@ QByteArray Head(int status, const QByteArray& headers, qint64 length)
 {
     return "HTTP/1.1 " + QByteArray::number(status) + (status == 200 ? " OK" : " Other") + "\r\n" + headers
            + "Content-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n";
+}
+
+constexpr int SlowPieces = 4;
+constexpr int SlowIntervalMilliseconds = 100;
+
+void SendSlowly(QTcpSocket* socket, const QByteArray& body)
+{
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, socket, [socket, body, timer, sent] {
+        const qsizetype piece = body.size() / SlowPieces + 1;
+        socket->write(body.mid(*sent * piece, piece));
+        if (++*sent == SlowPieces) {
+            timer->stop();
+            socket->disconnectFromHost();
+        }
+    });
+    timer->start(SlowIntervalMilliseconds);
 }
 
 } // namespace
@@ -123,9 +142,17 @@ void ReleaseServer::Serve(QTcpServer* server)
                 return;
             }
             socket->write(Head(answer.status, "Content-Type: application/octet-stream\r\n", answer.body.size()));
+            if (request->startsWith("HEAD ")) {
+                socket->disconnectFromHost();
+                return;
+            }
             if (answer.sending == Sending::Whole) {
                 socket->write(answer.body);
                 socket->disconnectFromHost();
+                return;
+            }
+            if (answer.sending == Sending::Slow) {
+                SendSlowly(socket, answer.body);
                 return;
             }
             socket->write(answer.body.left(answer.body.size() / 2));

@@ -21,7 +21,8 @@ namespace Quintrel::VideoDownload::Testing {
 class ReleaseServer {
 public:
     // How a file is sent.
-    enum class Sending { Whole, Truncated, Stalled };
+    // Slow: in four pieces 100 ms apart, so that a window showing the download stays a moment.
+    enum class Sending { Whole, Slow, Truncated, Stalled };
 
     ReleaseServer();
     ~ReleaseServer();

@@ -110,7 +110,8 @@ YtDlpExecutable YtDlpExecutable::Require(const QString& configuredPath, const QS
 QString YtDlpExecutable::NotFoundMessage(const QString& configuredPath, const QString& settingsFile)
 {
     const QString install = tr(
-        "A current yt-dlp comes with \"pipx install yt-dlp\"; Debian's package (\"apt-get install yt-dlp\") "
+        "\"Get yt-dlp and Deno\" in the application menu gets the program's own, checked and kept current; a "
+        "current yt-dlp also comes with \"pipx install yt-dlp\"; Debian's package (\"apt-get install yt-dlp\") "
         "is often too old for the video service.");
     if (configuredPath.trimmed().isEmpty())
         return tr("yt-dlp was not found on PATH. %1 If it is installed elsewhere, set its path as "
@@ -166,6 +167,8 @@ bool YtDlpExecutable::CanBeTheVersionsFault(const QString& failure)
 
 QString YtDlpExecutable::UpdateAdvice() const
 {
+    if (managed)
+        return tr("Update it with \"Update now\" in the application menu.");
     switch (InstallationOf(program)) {
     case Installation::Debian:
         return tr("This one is Debian's package, which lags behind the video service even when updated; "
