@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QLocalSocket>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,7 +19,6 @@
 
 namespace {
 
-using Quintrel::AppFramework::ExclusiveFileLock;
 using Quintrel::AppFramework::SingleInstance;
 
 constexpr int SecondStartTimeoutMilliseconds = 20'000;
@@ -112,23 +110,16 @@ TEST_F(SingleInstanceTest, AnInstanceThatEndedLeavesTheNextStartToRun)
     EXPECT_EQ(SecondStart({}), true) << "the next start does not listen";
 }
 
-// A killed instance leaves its lock file and its socket file; the lock itself went with it.
+// A killed instance leaves its lock file, naming it, and its socket file; the lock itself went
+// with the process (the start of the real program, killed, is tried in the program's tests).
 TEST_F(SingleInstanceTest, WhatAKilledInstanceLeftIsTakenOver)
 {
     SingleInstance probe(name, scope);
-    QProcess holder;
-    // Without --close the lock would live on in the command, which is not killed.
-    holder.start(QStringLiteral("flock"),
-                 {QStringLiteral("--close"), probe.LockPath(), QStringLiteral("sleep"), QStringLiteral("60")});
-    ASSERT_TRUE(holder.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&probe] {
-        return ExclusiveFileLock(probe.LockPath()).TryLock() == ExclusiveFileLock::Outcome::HeldElsewhere;
-    }));
-    QFile socket(probe.SocketPath());
-    ASSERT_TRUE(socket.open(QIODevice::WriteOnly));
-    socket.close();
-    holder.kill();
-    ASSERT_TRUE(holder.waitForFinished());
+    for (const QString& left : {probe.LockPath(), probe.SocketPath()}) {
+        QFile file(left);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("4242\n");
+    }
 
     SingleInstance next(name, scope);
     EXPECT_FALSE(next.HandOver({}));
