@@ -11,6 +11,7 @@
 #include "ToolUpdates.h"
 #include "ToolsMenu.h"
 #include "VideoDownloader.h"
+#include "YtDlpInstallation.h"
 
 #include "Host/AppFramework/MessageService.h"
 #include "Host/AppFramework/SingleInstance.h"
@@ -194,12 +195,15 @@ void MainWindow::BuildRibbon()
     applicationButton->setObjectName(QStringLiteral("applicationButton"));
     applicationButton->setText(tr("Menu"));
     applicationButton->setAccessibleName(tr("Menu"));
-    QWidget* dropDown = applicationButton->DropDownControl();
-    auto* dropDownLayout = new QVBoxLayout(dropDown);
-    dropDownLayout->setContentsMargins(0, 0, 0, 0);
-    dropDownLayout->addWidget(new StreamSourceMenu(dropDown));
-    dropDownLayout->addWidget(new ToolsMenu(dropDown));
-    dropDown->setGeometry(0, 0, 527, dropDown->sizeHint().height());
+    applicationButton->DropDownControl()->resize(527, 0);
+    applicationButton->FillDropDownOnFirstOpen([](QWidget* dropDown) {
+        auto* dropDownLayout = new QVBoxLayout(dropDown);
+        dropDownLayout->setContentsMargins(0, 0, 0, 0);
+        dropDownLayout->addWidget(new StreamSourceMenu(dropDown));
+        dropDownLayout->addWidget(new ToolsMenu(dropDown));
+    });
+    // Looked for once the window is up, so that the answer is there when the first download asks.
+    QTimer::singleShot(0, this, [] { YtDlpInstallation::Lookup(); });
 
     mainTab->setObjectName(QStringLiteral("mainTab"));
     mainTab->SetText(tr("Download"));

@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -44,8 +43,7 @@ StreamSourceMenu::StreamSourceMenu(QWidget* parent)
     installationLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(installationLabel);
     AddCookiesChoice();
-    // The look-up runs yt-dlp, whose start the first window need not share its moment with.
-    QTimer::singleShot(0, this, &StreamSourceMenu::Refresh);
+    Refresh();
 }
 
 // For what the video service shows only to a visitor it knows: a bot check, an age check.

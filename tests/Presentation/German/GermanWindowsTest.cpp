@@ -163,7 +163,10 @@ TEST_F(GermanWindows, TheLanguageIsTheEnvironmentsAndHasACatalogue)
 
 TEST_F(GermanWindows, TheMainWindowIsGerman)
 {
+    // The application menu's entries are made when it first opens.
+    QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("applicationButton")), Qt::LeftButton);
     const QStringList texts = TextsOf(window.get());
+    window->findChild<QWidget*>(QStringLiteral("applicationDropDown"))->close();
     ExpectGerman(texts, {
                             {"Copy or paste a video address", "Videoadresse kopieren oder einfügen"},
                             {"Video address", "Videoadresse"},
