@@ -62,10 +62,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION video)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${VIDEODOWNLOAD_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Besides the libraries dpkg-shlibdeps finds (libarchive among them): the fonts the windows are
-# laid out in, gpgv, which checks the signature of the yt-dlp the program downloads, the opener
+# Besides the libraries dpkg-shlibdeps finds: libarchive, which the program loads only to unpack
+# Deno, so that dpkg-shlibdeps does not see it; the fonts the windows are laid out in, gpgv, which
+# checks the signature of the yt-dlp the program downloads, the opener
 # that Open uses outside a desktop session, and Qt's own translations of its dialogs (the program's
 # own are inside it); ffmpeg, with which yt-dlp merges picture and sound.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, gpgv")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, gpgv, libarchive13")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n, ffmpeg")
 include(CPack)

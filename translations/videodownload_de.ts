@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>ArchiveLibrary</name>
+    <message>
+        <source>libarchive, which unpacks the tools, lacks %1: %2</source>
+        <translation>In libarchive, das die Werkzeuge entpackt, fehlt %1: %2</translation>
+    </message>
+    <message>
+        <source>libarchive, which unpacks the tools, could not be loaded: %1</source>
+        <translation>libarchive, das die Werkzeuge entpackt, konnte nicht geladen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>ArchiveMember</name>
     <message>
         <source>The archive &quot;%1&quot; could not be read: %2</source>

@@ -2,12 +2,10 @@
 
 #include "ArchiveMember.h"
 
+#include "ArchiveLibrary.h"
 #include "ToolException.h"
 
 #include <QFile>
-
-#include <archive.h>
-#include <archive_entry.h>
 
 #include <memory>
 
@@ -18,14 +16,14 @@ namespace {
 constexpr std::size_t BlockSize = std::size_t{64} * 1024;
 
 struct ArchiveReader {
-    void operator()(archive* reader) const { archive_read_free(reader); }
+    void operator()(archive* reader) const { ArchiveLibrary::Loaded().ReadFree(reader); }
 };
 
 ToolException Unreadable(const QString& archiveName, archive* reader)
 {
     return ToolException(ToolException::Step::Checksum,
                          ArchiveMember::tr("The archive \"%1\" could not be read: %2")
-                             .arg(archiveName, QString::fromUtf8(archive_error_string(reader))));
+                             .arg(archiveName, QString::fromUtf8(ArchiveLibrary::Loaded().ErrorString(reader))));
 }
 
 qint64 Copy(archive* reader, const QString& archiveName, QFile& target)
@@ -35,7 +33,7 @@ qint64 Copy(archive* reader, const QString& archiveName, QFile& target)
         const void* block = nullptr;
         std::size_t size = 0;
         la_int64_t offset = 0;
-        const int status = archive_read_data_block(reader, &block, &size, &offset);
+        const int status = ArchiveLibrary::Loaded().ReadDataBlock(reader, &block, &size, &offset);
         if (status == ARCHIVE_EOF)
             return written;
         if (status != ARCHIVE_OK)
@@ -54,19 +52,20 @@ qint64 Copy(archive* reader, const QString& archiveName, QFile& target)
 
 qint64 ArchiveMember::Extract(const QString& archiveName, const QString& name, const QString& targetName)
 {
-    const std::unique_ptr<archive, ArchiveReader> reader(archive_read_new());
-    archive_read_support_format_zip(reader.get());
-    if (archive_read_open_filename(reader.get(), QFile::encodeName(archiveName).constData(), BlockSize) != ARCHIVE_OK)
+    const ArchiveLibrary& library = ArchiveLibrary::Loaded();
+    const std::unique_ptr<archive, ArchiveReader> reader(library.ReadNew());
+    library.ReadSupportFormatZip(reader.get());
+    if (library.ReadOpenFilename(reader.get(), QFile::encodeName(archiveName).constData(), BlockSize) != ARCHIVE_OK)
         throw Unreadable(archiveName, reader.get());
     archive_entry* entry = nullptr;
     for (;;) {
-        const int status = archive_read_next_header(reader.get(), &entry);
+        const int status = library.ReadNextHeader(reader.get(), &entry);
         if (status == ARCHIVE_EOF)
             throw ToolException(ToolException::Step::Checksum,
                                 tr("The archive \"%1\" does not hold \"%2\".").arg(archiveName, name));
         if (status != ARCHIVE_OK && status != ARCHIVE_WARN)
             throw Unreadable(archiveName, reader.get());
-        if (archive_entry_filetype(entry) == AE_IFREG && QString::fromUtf8(archive_entry_pathname(entry)) == name)
+        if (library.EntryFiletype(entry) == AE_IFREG && QString::fromUtf8(library.EntryPathname(entry)) == name)
             break;
     }
     QFile target(targetName);
