@@ -15,8 +15,6 @@
 #include <QDBusConnection>
 #include <QStandardPaths>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
 #include <exception>
 
@@ -52,12 +50,8 @@ int main(int argc, char* argv[])
     const CommandLine commandLine(CommandLine::FromArgv(argc, argv));
     if (const std::optional<int> status = commandLine.Answer(stdout, stderr))
         return *status;
-    // Fontconfig's set-up and the window's pictures, which the window waits for, are made ready
-    // beside the application object's construction.
-    ConcurrentSetUp fontsAndPictures([] {
-        FcInit();
-        MainWindow::PreparePictures();
-    });
+    // The window's pictures are decoded beside the application object's construction.
+    ConcurrentSetUp pictures([] { MainWindow::PreparePictures(); });
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VideoDownload"));
     QApplication::setApplicationVersion(QStringLiteral(VIDEODOWNLOAD_VERSION));
@@ -83,6 +77,6 @@ int main(int argc, char* argv[])
     // From here on a logout or Ctrl+C ends the program as closing it does.
     const Quintrel::Framework::TerminationSignals termination;
     UnfinishedDownloads::RemoveLeftovers();
-    fontsAndPictures.Wait();
+    pictures.Wait();
     return RunMainWindow(application, instance, termination, request);
 }
