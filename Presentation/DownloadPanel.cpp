@@ -305,8 +305,8 @@ void DownloadPanel::ApplyScaling()
 
 void DownloadPanel::ApplyText()
 {
-    setAccessibleName(
-        tr("%1 (version %2)").arg(Platform::Application::ProductName(), Platform::Application::ProductVersion()));
+    setAccessibleName(tr("%1 (version %2)")
+                          .arg(Platform::Application::ProductName(), Platform::Application::ProductVersion().left(3)));
 }
 
 void DownloadPanel::TakeClipboardAddress()
