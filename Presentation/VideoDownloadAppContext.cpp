@@ -2,6 +2,8 @@
 
 #include "VideoDownloadAppContext.h"
 
+#include "Core/Tools/ToolsFolder.h"
+
 #include "Properties/Settings.h"
 
 #include <QCoreApplication>
@@ -39,13 +41,16 @@ QString VideoDownloadAppContext::HelpText() const
                "the running download, and closes the window of a finished one.\n\n"
                "The Menu button chooses the stream source (automatic, the video service's classic interface, "
                "or yt-dlp), shows which yt-dlp is used, and chooses the browser whose cookies yt-dlp takes "
-               "for videos that ask who is watching.\n\n"
+               "for videos that ask who is watching. It also shows the program's own tools, yt-dlp and "
+               "Deno: it gets them from their official releases with your yes, checks their signatures and "
+               "checksums, keeps them in %2 and, if you choose, up to date.\n\n"
                "Files: the save dialog opens in the folder you saved to last, at first in your download "
-               "folder. For the audio track, the video is downloaded into the temporary folder first. An "
-               "existing file is replaced only once its replacement is complete.\n\n"
+               "folder. For the audio track, the video is downloaded beside the chosen file first and "
+               "removed once its sound track is out. An existing file is replaced only once its replacement "
+               "is complete.\n\n"
                "Settings are stored at once in %1. Starting the program again while it runs brings its "
                "window forward, with the address given.")
-        .arg(settingsFile);
+        .arg(settingsFile, QDir::toNativeSeparators(Core::ToolsFolder().Path()));
 }
 
 } // namespace Quintrel::VideoDownload::Presentation

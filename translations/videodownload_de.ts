@@ -1123,18 +1123,18 @@ Das vorhandene %1, falls eines da war, bleibt erhalten.</translation>
 
 Keys: F1 shows this help. Ctrl+Q quits; while downloads run, it asks first. Alt with an underlined letter presses that button. In a download&apos;s window, Escape asks whether to cancel the running download, and closes the window of a finished one.
 
-The Menu button chooses the stream source (automatic, the video service&apos;s classic interface, or yt-dlp), shows which yt-dlp is used, and chooses the browser whose cookies yt-dlp takes for videos that ask who is watching.
+The Menu button chooses the stream source (automatic, the video service&apos;s classic interface, or yt-dlp), shows which yt-dlp is used, and chooses the browser whose cookies yt-dlp takes for videos that ask who is watching. It also shows the program&apos;s own tools, yt-dlp and Deno: it gets them from their official releases with your yes, checks their signatures and checksums, keeps them in %2 and, if you choose, up to date.
 
-Files: the save dialog opens in the folder you saved to last, at first in your download folder. For the audio track, the video is downloaded into the temporary folder first. An existing file is replaced only once its replacement is complete.
+Files: the save dialog opens in the folder you saved to last, at first in your download folder. For the audio track, the video is downloaded beside the chosen file first and removed once its sound track is out. An existing file is replaced only once its replacement is complete.
 
 Settings are stored at once in %1. Starting the program again while it runs brings its window forward, with the address given.</source>
         <translation>Kopieren Sie die Adresse einer Videoseite, oder fügen Sie sie in das Adressfeld ein. Drücken Sie dann die Video-Schaltfläche, um das Video herunterzuladen, oder die Audio-Schaltfläche, um seine Tonspur als MP3- oder AAC-Datei zu speichern. Wählen Sie den Stream und die Datei im Speichern-Dialog; jeder Download zeigt seinen Fortschritt in einem eigenen Fenster, in dem er abgebrochen werden kann. Ist er abgeschlossen, nennt das Fenster die Datei, ihren Ordner und ihre Größe und bietet an, die Datei zu öffnen oder in ihrem Ordner zu zeigen. Ein Download, der endet, während Sie woanders hinsehen, wird auch in den Benachrichtigungen des Desktops gemeldet.
 
 Tasten: F1 zeigt diese Hilfe. Strg+Q beendet das Programm; während Downloads laufen, fragt es zuerst. Alt mit einem unterstrichenen Buchstaben drückt diese Schaltfläche. Im Fenster eines Downloads fragt Escape, ob der laufende Download abgebrochen werden soll, und schließt das Fenster eines fertigen.
 
-Die Menü-Schaltfläche wählt die Stream-Quelle (automatisch, die klassische Schnittstelle des Videodienstes oder yt-dlp), zeigt, welches yt-dlp verwendet wird, und wählt den Browser, dessen Cookies yt-dlp für Videos nimmt, die fragen, wer zusieht.
+Die Menü-Schaltfläche wählt die Stream-Quelle (automatisch, die klassische Schnittstelle des Videodienstes oder yt-dlp), zeigt, welches yt-dlp verwendet wird, und wählt den Browser, dessen Cookies yt-dlp für Videos nimmt, die fragen, wer zusieht. Es zeigt auch die eigenen Werkzeuge des Programms, yt-dlp und Deno: Mit Ihrer Zustimmung holt es sie aus ihren offiziellen Veröffentlichungen, prüft ihre Signaturen und Prüfsummen, bewahrt sie in %2 auf und hält sie, wenn Sie es wählen, aktuell.
 
-Dateien: Der Speichern-Dialog öffnet sich in dem Ordner, in den Sie zuletzt gespeichert haben, anfangs in Ihrem Download-Ordner. Für die Tonspur wird das Video zuerst in den temporären Ordner heruntergeladen. Eine vorhandene Datei wird erst ersetzt, wenn ihr Ersatz vollständig ist.
+Dateien: Der Speichern-Dialog öffnet sich in dem Ordner, in den Sie zuletzt gespeichert haben, anfangs in Ihrem Download-Ordner. Für die Tonspur wird das Video zuerst neben die gewählte Datei heruntergeladen und entfernt, sobald seine Tonspur herausgenommen ist. Eine vorhandene Datei wird erst ersetzt, wenn ihr Ersatz vollständig ist.
 
 Einstellungen werden sofort in %1 gespeichert. Wird das Programm erneut gestartet, während es läuft, holt es sein Fenster mit der übergebenen Adresse nach vorn.</translation>
     </message>

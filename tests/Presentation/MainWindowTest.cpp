@@ -8,6 +8,8 @@
 #include "Presentation/DownloadTask.h"
 #include "Presentation/MainViewModel.h"
 #include "Presentation/MainWindow.h"
+
+#include "Core/Tools/ToolsFolder.h"
 #include "Presentation/Properties/Settings.h"
 #include "Presentation/VideoDownloadAppContext.h"
 #include "Presentation/VideoDownloader.h"
@@ -228,7 +230,8 @@ TEST_F(MainWindowTest, F1ShowsTheHelp)
     for (const QString& named :
          {QStringLiteral("F1"), QStringLiteral("Ctrl+Q"), QStringLiteral("Escape"), QStringLiteral("Menu"),
           QStringLiteral("stream source"), QStringLiteral("cookies"), QStringLiteral("download folder"),
-          QStringLiteral("temporary folder"), QDir::toNativeSeparators(Properties::Settings::Default().FileName())})
+          QStringLiteral("tools"), QDir::toNativeSeparators(Quintrel::VideoDownload::Core::ToolsFolder().Path()),
+          QDir::toNativeSeparators(Properties::Settings::Default().FileName())})
         EXPECT_TRUE(usage.contains(named)) << named.toStdString() << " is not in: " << usage.toStdString();
     EXPECT_EQ(shownHelp()->findChild<QLabel*>(QStringLiteral("heading"))->text(), window->windowTitle());
     shownHelp()->close();
