@@ -6,9 +6,8 @@
 #include "Presentation/ProgressDetail.h"
 #include "Presentation/VideoDownloader.h"
 
-#include "Host/Shell/DesktopNotifications.h"
-
 #include "tests/support/FakeDesktopOpener.h"
+#include "tests/support/NotificationsSoFar.h"
 #include "tests/support/PrivateSessionBus.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/RecordingNotificationService.h"
@@ -345,21 +344,7 @@ void PrintTo(const NoticeCase& given, std::ostream* out)
 
 // Downloads that end while the user looks elsewhere, told by a notification service of the test's
 // own on the program's private session bus.
-class DownloadNotice : public DownloadTaskWindow, public ::testing::WithParamInterface<NoticeCase> {
-protected:
-    // The notifications of the downloads so far; a mark sent after them shows that none is on its way.
-    QList<RecordingNotificationService::Notification> NotificationsAfterMark(RecordingNotificationService& notifier)
-    {
-        Quintrel::Win32::DesktopNotifications::Instance().Notify(QStringLiteral("mark"), QString());
-        EXPECT_TRUE(QTest::qWaitFor([&notifier] {
-            return !notifier.Notifications().isEmpty() && notifier.Notifications().back().summary == u"mark";
-        }));
-        QList<RecordingNotificationService::Notification> sent = notifier.Notifications();
-        if (!sent.isEmpty())
-            sent.removeLast();
-        return sent;
-    }
-};
+class DownloadNotice : public DownloadTaskWindow, public ::testing::WithParamInterface<NoticeCase> {};
 
 TEST_P(DownloadNotice, TellsTheDesktopOfAnEndTheUserMaySeeNot)
 {
@@ -375,7 +360,7 @@ TEST_P(DownloadNotice, TellsTheDesktopOfAnEndTheUserMaySeeNot)
     ASSERT_TRUE(IsRunning(run)) << "the download ended before the window it needs was active";
     WaitForCompletion(run);
 
-    const auto sent = NotificationsAfterMark(notifier);
+    const auto sent = NotificationsSoFar(notifier);
     const QString target = QDir::toNativeSeparators(*run.targetPath);
     switch (given.expected) {
     case Notice::None:

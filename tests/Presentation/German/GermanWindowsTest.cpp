@@ -15,13 +15,17 @@
 #include "tests/Presentation/JobDialogAnswers.h"
 #include "tests/Presentation/MainWindowTestHold.h"
 #include "tests/support/ModalDialogDriver.h"
+#include "tests/support/NotificationsSoFar.h"
+#include "tests/support/PrivateSessionBus.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/RecordingNotificationService.h"
 #include "tests/support/VideoServiceProcess.h"
 #include "tests/support/WindowLeakCheck.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -34,6 +38,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <ostream>
+#include <vector>
 
 // This program runs under LANG=de_DE.UTF-8 (GermanTestMain.cpp), and loads the catalogues as the
 // program does, once, before its first window.
@@ -70,7 +77,7 @@ struct Translated {
     const char* german;
 };
 
-void ExpectGerman(const QStringList& texts, std::initializer_list<Translated> table)
+void ExpectGerman(const QStringList& texts, const std::vector<Translated>& table)
 {
     for (const Translated& text : table) {
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text.german)))
@@ -81,7 +88,12 @@ void ExpectGerman(const QStringList& texts, std::initializer_list<Translated> ta
 
 class GermanWindows : public WindowLeakCheck {
 protected:
-    static void SetUpTestSuite() { Translations::Install(*qApp); }
+    // The desktop notifications of every test go to a bus of the program's own, never the user's.
+    static void SetUpTestSuite()
+    {
+        Translations::Install(*qApp);
+        PrivateSessionBus::OfThisProgram();
+    }
 
     void SetUp() override
     {
@@ -276,5 +288,69 @@ TEST_F(GermanWindows, TheFailureAndTheCancelQuestionAreGerman)
         << question.Messages().front().text.toStdString();
     EXPECT_EQ(question.Messages().front().defaultButton, u"&Nein");
 }
+
+// A download that ends while the main window is the active one, and what the desktop is told of it.
+struct GermanNotice {
+    const char* name;
+    const char* videoId;
+    const char* summary;
+    std::vector<Translated> actions;
+    bool failed = false;
+};
+
+void PrintTo(const GermanNotice& given, std::ostream* out)
+{
+    *out << given.name;
+}
+
+class GermanNotification : public GermanWindows, public ::testing::WithParamInterface<GermanNotice> {};
+
+TEST_P(GermanNotification, TellsTheDesktopInGerman)
+{
+    const GermanNotice& given = GetParam();
+    const PrivateSessionBus& bus = PrivateSessionBus::OfThisProgram();
+    ASSERT_FALSE(bus.Address().isEmpty()) << bus.Failure().toStdString();
+    RecordingNotificationService notifier(bus.Address(), {QStringLiteral("actions"), QStringLiteral("body")});
+    ASSERT_TRUE(notifier.IsServing()) << notifier.Failure().toStdString();
+
+    StartVideo(QString::fromLatin1(given.videoId), QStringLiteral("übertragung.flv"));
+    const JobDialogAnswers failure;
+    ASSERT_FALSE(VideoDownloader::ActiveTasks().empty());
+    const std::optional<QString> chosen = VideoDownloader::ActiveTasks().back()->Downloader->TargetPath;
+    ASSERT_TRUE(chosen);
+    const QString target = QDir::toNativeSeparators(*chosen);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_FALSE(VideoDownloader::ActiveTasks().empty()) << "the download ended before the main window was active";
+    ASSERT_TRUE(QTest::qWaitFor([] { return VideoDownloader::ActiveTasks().empty(); }, CompletionTimeoutMilliseconds));
+
+    const auto sent = NotificationsSoFar(notifier);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent.front().summary, QString::fromUtf8(given.summary));
+    if (given.failed) {
+        ASSERT_TRUE(QTest::qWaitFor([&failure] { return !failure.Messages().empty(); }, CompletionTimeoutMilliseconds));
+        EXPECT_EQ(sent.front().body, target + u'\n' + failure.Messages().front().text);
+    } else {
+        EXPECT_EQ(sent.front().body, target);
+    }
+    QStringList labels;
+    for (qsizetype label = 1; label < sent.front().actions.size(); label += 2)
+        labels << sent.front().actions[label];
+    EXPECT_EQ(labels.size(), static_cast<qsizetype>(given.actions.size())) << labels.join(u'|').toStdString();
+    ExpectGerman(labels, given.actions);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, GermanNotification,
+    ::testing::Values(GermanNotice{"Completed",
+                                   "stream-short-trickle",
+                                   "Download abgeschlossen: The stream arrives slowly for a moment",
+                                   {{"Open", "Öffnen"}, {"Show in folder", "Im Ordner anzeigen"}}},
+                      GermanNotice{"Failed",
+                                   "stream-trickle-dropped",
+                                   "Download fehlgeschlagen: The stream breaks off after a moment",
+                                   {},
+                                   true}),
+    [](const ::testing::TestParamInfo<GermanNotice>& row) { return std::string(row.param.name); });
 
 } // namespace
