@@ -132,6 +132,8 @@ TEST_F(SingleInstanceTest, AMalformedRequestIsDroppedAndTheInstanceGoesOn)
     SingleInstance first(name, scope);
     QSignalSpy started(&first, &SingleInstance::SecondStart);
     ASSERT_FALSE(first.HandOver({}));
+    // The instance listens once the event loop runs; these peers do not wait for it as a start does.
+    ASSERT_TRUE(QTest::qWaitFor([&first] { return QFile::exists(first.SocketPath()); }));
     const QString path = first.SocketPath();
     const QByteArray huge = [] {
         QByteArray length(4, '\0');
