@@ -1072,6 +1072,14 @@ Das vorhandene %1, falls eines da war, bleibt erhalten.</translation>
         <source>yt-dlp needs a JavaScript runtime (Deno) for the video service, and none was found.</source>
         <translation>yt-dlp braucht für den Videodienst eine JavaScript-Laufzeitumgebung (Deno), und es wurde keine gefunden.</translation>
     </message>
+    <message>
+        <source>Update yt-dlp from its official release%1?</source>
+        <translation>yt-dlp aus seiner offiziellen Veröffentlichung aktualisieren%1?</translation>
+    </message>
+    <message>
+        <source>The program&apos;s yt-dlp (%1) is more than 90 days old, and a newer one (%2) is out.</source>
+        <translation>Das yt-dlp des Programms (%1) ist älter als 90 Tage, und ein neueres (%2) ist erschienen.</translation>
+    </message>
 </context>
 <context>
     <name>ToolRecord</name>
