@@ -58,6 +58,13 @@ std::optional<Core::YtDlpExecutable> ToolOffer::Consider(std::optional<Core::YtD
     if (needed.empty())
         return found;
     Asked() = true;
+    // Without a yt-dlp this machine can run, a Deno alone would mend nothing: the user is told why.
+    if (needed.front().Asset.isEmpty()) {
+        QMessageBox::information(owner, tr("Get the tools"),
+                                 Reason(found, needed, QString()) + QStringLiteral("\n\n")
+                                     + needed.front().Unavailable);
+        return found;
+    }
     const Answer answer = Ask(found, needed, newer.value_or(QString()), sources, owner);
     if (answer == Answer::DontAskAgain)
         settings.SetOfferTools(false);

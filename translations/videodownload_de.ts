@@ -796,6 +796,10 @@ Das vorhandene %1, falls eines da war, bleibt erhalten.</translation>
         <source>cancelled</source>
         <translation>abgebrochen</translation>
     </message>
+    <message>
+        <source>this machine</source>
+        <translation>dieser Rechner</translation>
+    </message>
 </context>
 <context>
     <name>Quintrel::VideoDownload::Presentation::ToolsMenu</name>
@@ -1086,6 +1090,17 @@ Das vorhandene %1, falls eines da war, bleibt erhalten.</translation>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
         <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRelease</name>
+    <message>
+        <source>yt-dlp&apos;s release for this machine (%1) needs python3 3.10 or later, and no python3 was found.</source>
+        <translation>Die Veröffentlichung von yt-dlp für diesen Rechner (%1) braucht python3 3.10 oder neuer, und es wurde kein python3 gefunden.</translation>
+    </message>
+    <message>
+        <source>yt-dlp&apos;s release for this machine (%1) needs python3 3.10 or later, and the python3 found is older (%2).</source>
+        <translation>Die Veröffentlichung von yt-dlp für diesen Rechner (%1) braucht python3 3.10 oder neuer, und das gefundene python3 ist älter (%2).</translation>
     </message>
 </context>
 <context>
