@@ -128,6 +128,8 @@ QString ToolDownloadWindow::StepName(Core::ToolException::Step step)
         return tr("checksum");
     case Core::ToolException::Step::Disk:
         return tr("disk");
+    case Core::ToolException::Step::Machine:
+        return tr("this machine");
     case Core::ToolException::Step::Cancelled:
         break;
     }

@@ -807,6 +807,10 @@ Das vorhandene %1, falls eines da war, bleibt erhalten.</translation>
         <source>cancelled</source>
         <translation>abgebrochen</translation>
     </message>
+    <message>
+        <source>this machine</source>
+        <translation>dieser Rechner</translation>
+    </message>
 </context>
 <context>
     <name>Quintrel::VideoDownload::Presentation::ToolsMenu</name>
@@ -1083,12 +1087,31 @@ Das vorhandene %1, falls eines da war, bleibt erhalten.</translation>
         <source>yt-dlp needs a JavaScript runtime (Deno) for the video service, and none was found.</source>
         <translation>yt-dlp braucht für den Videodienst eine JavaScript-Laufzeitumgebung (Deno), und es wurde keine gefunden.</translation>
     </message>
+    <message>
+        <source>Update yt-dlp from its official release%1?</source>
+        <translation>yt-dlp aus seiner offiziellen Veröffentlichung aktualisieren%1?</translation>
+    </message>
+    <message>
+        <source>The program&apos;s yt-dlp (%1) is more than 90 days old, and a newer one (%2) is out.</source>
+        <translation>Das yt-dlp des Programms (%1) ist älter als 90 Tage, und ein neueres (%2) ist erschienen.</translation>
+    </message>
 </context>
 <context>
     <name>ToolRecord</name>
     <message>
         <source>&quot;%1&quot; could not be written: %2</source>
         <translation>„%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRelease</name>
+    <message>
+        <source>yt-dlp&apos;s release for this machine (%1) needs python3 3.10 or later, and no python3 was found.</source>
+        <translation>Die Veröffentlichung von yt-dlp für diesen Rechner (%1) braucht python3 3.10 oder neuer, und es wurde kein python3 gefunden.</translation>
+    </message>
+    <message>
+        <source>yt-dlp&apos;s release for this machine (%1) needs python3 3.10 or later, and the python3 found is older (%2).</source>
+        <translation>Die Veröffentlichung von yt-dlp für diesen Rechner (%1) braucht python3 3.10 oder neuer, und das gefundene python3 ist älter (%2).</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,8 @@ namespace Quintrel::VideoDownload::Core {
 // of the work failed, so that a window can name it.
 class ToolException : public std::runtime_error {
 public:
-    enum class Step { Network, Signature, Checksum, Disk, Cancelled };
+    // Machine: the release has no file this machine can run.
+    enum class Step { Network, Signature, Checksum, Disk, Machine, Cancelled };
 
     ToolException(Step failedStep, const QString& message);
 

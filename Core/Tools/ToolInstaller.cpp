@@ -88,6 +88,8 @@ void ToolInstaller::Start()
     fetch->SetStallTimeout(stallMilliseconds);
     connect(fetch.get(), &ReleaseFetch::Progress, this, &ToolInstaller::Progress);
     try {
+        if (release.Asset.isEmpty())
+            throw ToolException(ToolException::Step::Machine, release.Unavailable);
         folder.Prepare();
     } catch (const ToolException& failure) {
         QMetaObject::invokeMethod(

@@ -6,10 +6,10 @@ namespace Quintrel::VideoDownload::Core {
 
 namespace {
 
-bool IsFit(const YtDlpExecutable& found, const QDate& today)
+bool IsFit(const YtDlpExecutable& found, const QDate& today, bool newerReleased)
 {
     if (found.Managed())
-        return true;
+        return !newerReleased;
     const std::optional<qint64> age = found.AgeInDays(today);
     return age && *age <= YtDlpExecutable::StaleAfterDays && found.TakesJsRuntimes();
 }
@@ -17,12 +17,12 @@ bool IsFit(const YtDlpExecutable& found, const QDate& today)
 } // namespace
 
 std::vector<ToolRelease> ToolNeed::For(const std::optional<YtDlpExecutable>& found, const QString& configuredPath,
-                                       const ToolsFolder& tools, const QDate& today, bool nightly)
+                                       const ToolsFolder& tools, const QDate& today, bool nightly, bool newerReleased)
 {
     if (!configuredPath.trimmed().isEmpty())
         return {};
     std::vector<ToolRelease> needed;
-    const bool fit = found && IsFit(*found, today);
+    const bool fit = found && IsFit(*found, today, newerReleased);
     if (!fit)
         needed.push_back(ToolRelease::YtDlp(nightly));
     // The search told the found yt-dlp the Deno there is; without one, the own Deno counts.
@@ -30,6 +30,15 @@ std::vector<ToolRelease> ToolNeed::For(const std::optional<YtDlpExecutable>& fou
     if (!hasDeno)
         needed.push_back(ToolRelease::Deno());
     return needed;
+}
+
+bool ToolNeed::AsksReleasePage(const std::optional<YtDlpExecutable>& found, const QString& configuredPath,
+                               const QDate& today)
+{
+    if (!configuredPath.trimmed().isEmpty() || !found || !found->Managed())
+        return false;
+    const std::optional<qint64> age = found->AgeInDays(today);
+    return !age || *age > YtDlpExecutable::StaleAfterDays;
 }
 
 } // namespace Quintrel::VideoDownload::Core

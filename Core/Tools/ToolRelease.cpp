@@ -13,28 +13,42 @@ bool IsArm64()
     return QSysInfo::currentCpuArchitecture() == QLatin1String("arm64");
 }
 
-bool IsX86_64()
-{
-    return QSysInfo::currentCpuArchitecture() == QLatin1String("x86_64");
-}
-
 } // namespace
 
 ToolRelease ToolRelease::YtDlp(bool nightly)
 {
-    QString asset = QStringLiteral("yt-dlp");
-    if (IsX86_64())
-        asset = QStringLiteral("yt-dlp_linux");
-    else if (IsArm64())
-        asset = QStringLiteral("yt-dlp_linux_aarch64");
-    return {QStringLiteral("yt-dlp"), QLatin1String(nightly ? NightlyYtDlp : StableYtDlp), asset, Proof::SignedSums};
+    return YtDlp(nightly, Machine::This());
+}
+
+ToolRelease ToolRelease::YtDlp(bool nightly, const Machine& machine)
+{
+    ToolRelease release{QStringLiteral("yt-dlp"), QLatin1String(nightly ? NightlyYtDlp : StableYtDlp), QString(),
+                        Proof::SignedSums, QString()};
+    if (machine.Cpu == QLatin1String("x86_64")) {
+        release.Asset = QStringLiteral("yt-dlp_linux");
+    } else if (machine.Cpu == QLatin1String("arm64")) {
+        release.Asset = QStringLiteral("yt-dlp_linux_aarch64");
+    } else {
+        const QString python = machine.Python3Version();
+        if (Machine::IsFitPython3(python))
+            release.Asset = QStringLiteral("yt-dlp");
+        else if (python.isEmpty())
+            release.Unavailable = tr("yt-dlp's release for this machine (%1) needs python3 3.10 or later, and no "
+                                     "python3 was found.")
+                                      .arg(machine.Cpu);
+        else
+            release.Unavailable = tr("yt-dlp's release for this machine (%1) needs python3 3.10 or later, and the "
+                                     "python3 found is older (%2).")
+                                      .arg(machine.Cpu, python);
+    }
+    return release;
 }
 
 ToolRelease ToolRelease::Deno()
 {
     const QString asset = IsArm64() ? QStringLiteral("deno-aarch64-unknown-linux-gnu.zip")
                                     : QStringLiteral("deno-x86_64-unknown-linux-gnu.zip");
-    return {QStringLiteral("deno"), QStringLiteral("denoland/deno"), asset, Proof::ArchiveSum};
+    return {QStringLiteral("deno"), QStringLiteral("denoland/deno"), asset, Proof::ArchiveSum, QString()};
 }
 
 QString ToolRelease::VersionOfTag(const QString& tag)

@@ -249,6 +249,47 @@ TEST_F(ToolInstallerTest, OfflineSaysSoAndMakesNothing)
     EXPECT_FALSE(QFile::exists(folder.Tool(QStringLiteral("yt-dlp"))));
 }
 
+// The yt-dlp file for each kind of machine: the zipimport one only where a python3 3.10 or later
+// runs it, and python3 is asked only then; else no file, and the installer says why.
+TEST_F(ToolInstallerTest, ChoosesTheYtDlpFileForTheMachine)
+{
+    struct Row {
+        const char* cpu;
+        const char* python3;
+        const char* asset;
+        const char* why;
+    };
+    const Row rows[] = {
+        {"x86_64", "", "yt-dlp_linux", ""},
+        {"arm64", "", "yt-dlp_linux_aarch64", ""},
+        {"riscv64", "Python 3.11.2", "yt-dlp", ""},
+        {"riscv64", "Python 3.10.0", "yt-dlp", ""},
+        {"i386", "Python 3.9.2", "", "needs python3 3.10 or later, and the python3 found is older (Python 3.9.2)"},
+        {"riscv64", "", "", "needs python3 3.10 or later, and no python3 was found"},
+    };
+    for (const Row& row : rows) {
+        bool asked = false;
+        const Machine machine{QLatin1String(row.cpu), [&asked, &row] {
+                                  asked = true;
+                                  return QLatin1String(row.python3);
+                              }};
+        const ToolRelease release = ToolRelease::YtDlp(false, machine);
+        const std::string name = std::string(row.cpu) + " with " + row.python3;
+        EXPECT_EQ(release.Asset, QLatin1String(row.asset)) << name;
+        EXPECT_EQ(asked, QByteArrayView(row.cpu) != "x86_64" && QByteArrayView(row.cpu) != "arm64") << name;
+        if (*row.asset != '\0') {
+            EXPECT_TRUE(release.Unavailable.isEmpty()) << name;
+            continue;
+        }
+        EXPECT_TRUE(release.Unavailable.contains(QLatin1String(row.why))) << release.Unavailable.toStdString();
+        EXPECT_TRUE(release.Unavailable.contains(QLatin1String(row.cpu))) << release.Unavailable.toStdString();
+        ASSERT_EQ(Install(release), ToolInstaller::Outcome::Failed) << name;
+        EXPECT_EQ(installer->Error()->FailedStep(), Step::Machine) << name;
+        EXPECT_EQ(QString::fromUtf8(installer->Error()->what()), release.Unavailable) << name;
+        EXPECT_TRUE(server.Requests().isEmpty()) << name << ": nothing is asked for a file there is not";
+    }
+}
+
 // A full disk comes from a shim: the test program starts this test again with the shim loaded,
 // and in there every write into the tools' folder fails once the old tool is installed.
 TEST_F(ToolInstallerTest, AFullDiskLeavesTheOldTool)

@@ -6,6 +6,7 @@
 #include "Presentation/ToolOffer.h"
 #include "Presentation/YtDlpInstallation.h"
 
+#include "Core/Tools/LatestVersion.h"
 #include "Core/Tools/ToolNeed.h"
 
 #include "tests/support/ModalWidgetWatcher.h"
@@ -19,6 +20,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -31,6 +35,7 @@
 
 namespace {
 
+using Quintrel::VideoDownload::Core::LatestVersion;
 using Quintrel::VideoDownload::Core::ToolNeed;
 using Quintrel::VideoDownload::Core::ToolRecord;
 using Quintrel::VideoDownload::Core::ToolRelease;
@@ -84,6 +89,8 @@ TEST(ToolNeed, OffersWhatIsMissingAndNothingBesideTheUsersOwnChoice)
         std::optional<YtDlpExecutable> found;
         const char* configured;
         QStringList expected;
+        // The release page names a yt-dlp newer than the found one.
+        bool newer = false;
     };
     const QStringList both{QStringLiteral("yt-dlp"), QStringLiteral("deno")};
     const Row rows[] = {
@@ -95,16 +102,59 @@ TEST(ToolNeed, OffersWhatIsMissingAndNothingBesideTheUsersOwnChoice)
         {"CurrentWithoutDeno", Found("2026.12.20"), "", {QStringLiteral("deno")}},
         {"OwnOfAnyAgeWithDeno", Found("2026.01.01", true, true), "", {}},
         {"OwnWithoutDeno", Found("2026.01.01", true), "", {QStringLiteral("deno")}},
+        {"OwnWithANewerRelease", Found("2026.01.01", true, true), "", {QStringLiteral("yt-dlp")}, true},
+        {"OwnWithANewerReleaseWithoutDeno", Found("2026.01.01", true), "", both, true},
+        {"TheUsersOldOneWithANewerRelease", Found("2023.03.04"), "/usr/bin/yt-dlp", {}, true},
         {"UnknownVersion", Found(""), "", both},
         {"TheUsersOwnPath", std::nullopt, "/opt/yt-dlp", {}},
         {"TheUsersOldOne", Found("2023.03.04"), "/usr/bin/yt-dlp", {}},
     };
     for (const Row& row : rows) {
         QStringList names;
-        for (const ToolRelease& release : ToolNeed::For(row.found, QLatin1String(row.configured), tools, Today, false))
+        for (const ToolRelease& release :
+             ToolNeed::For(row.found, QLatin1String(row.configured), tools, Today, false, row.newer))
             names << release.Name;
         EXPECT_EQ(names, row.expected) << row.name;
     }
+}
+
+// Only the program's own yt-dlp, older than 90 days, sends the offer to the release page first, and
+// only a later version there replaces it.
+TEST(ToolNeed, TheReleasePageIsAskedOnlyForAnOldOwnYtDlp)
+{
+    struct Row {
+        const char* name;
+        std::optional<YtDlpExecutable> found;
+        const char* configured;
+        bool asks;
+    };
+    const Row rows[] = {
+        {"OwnOld", Found("2026.09.30", true), "", true},
+        {"OwnCurrent", Found("2026.12.20", true), "", false},
+        {"OwnOfUnknownVersion", Found("", true), "", true},
+        {"OldFromPath", Found("2026.09.30"), "", false},
+        {"None", std::nullopt, "", false},
+        {"OwnButTheUserSetAPath", Found("2026.09.30", true), "/opt/yt-dlp", false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(ToolNeed::AsksReleasePage(row.found, QLatin1String(row.configured), Today), row.asks) << row.name;
+    struct Versions {
+        const char* named;
+        const char* installed;
+        bool newer;
+    };
+    const Versions versions[] = {
+        {"2026.10.02", "2026.08.19", true},
+        {"2026.08.19", "2026.08.19", false},
+        {"2026.08.19", "2026.10.02", false},
+        {"2026.08.19.232643", "2026.08.19", true},
+        {"2026.08.19.232643", "2026.08.19.232643", false},
+        {"2026.10.02", "", true},
+        {"", "2026.08.19", false},
+    };
+    for (const Versions& row : versions)
+        EXPECT_EQ(LatestVersion::IsNewer(QLatin1String(row.named), QLatin1String(row.installed)), row.newer)
+            << row.named << " after " << row.installed;
 }
 
 TEST(ToolOffer, TheQuestionSaysWhyAndHowMuch)
@@ -119,6 +169,12 @@ TEST(ToolOffer, TheQuestionSaysWhyAndHowMuch)
     EXPECT_TRUE(deno.contains(QLatin1String("Get Deno from its official release?"))) << deno.toStdString();
     const QString old = ToolOffer::Question(Found("2023.03.04"), both, -1);
     EXPECT_TRUE(old.contains(QLatin1String("(2023.03.04) is too old"))) << old.toStdString();
+    const QString update = ToolOffer::Question(Found("2026.01.01", true, true), {ToolRelease::YtDlp(false)}, 3'200'000,
+                                               QStringLiteral("2026.12.20"));
+    EXPECT_TRUE(update.contains(QLatin1String("(2026.01.01) is more than 90 days old, and a newer one (2026.12.20)")))
+        << update.toStdString();
+    EXPECT_TRUE(update.contains(QLatin1String("Update yt-dlp from its official release (3 MB)?")))
+        << update.toStdString();
 }
 
 QString Tag(const ToolRelease& release)
@@ -214,6 +270,59 @@ TEST_F(ToolOfferTest, YesGetsTheToolsAndTheDownloadUsesThem)
     EXPECT_EQ(found->Deno(), sources.Folder.Tool(QStringLiteral("deno")));
     QDir(sources.Folder.Path()).removeRecursively();
     YtDlpInstallation::Forget();
+}
+
+// The program's own yt-dlp, long past 90 days, is offered an update only when its release page names
+// a newer one; a page that names the same, or cannot be reached, lets it go on without a question.
+TEST_F(ToolOfferTest, AnOldOwnYtDlpIsOfferedAnUpdateOnlyWhenANewerOneIsOut)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString down = QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    const ToolRelease ytDlp = ToolRelease::YtDlp(false);
+    struct Row {
+        const char* name;
+        const char* latest;
+        bool siteDown;
+        bool offered;
+    };
+    const Row rows[] = {
+        {"NewerNamed", "2026.12.20", false, true},
+        {"SameVersion", "2026.08.19", false, false},
+        {"SiteDown", "2026.12.20", true, false},
+    };
+    for (const Row& row : rows) {
+        ToolOffer::AskAgain();
+        site.SetLatest(ytDlp.Repository, QLatin1String(row.latest));
+        site.Publish(ytDlp.Repository, QLatin1String(row.latest), ytDlp.Asset, QByteArray(3'200'000, 'x'));
+        ToolSources sources = Sources();
+        if (row.siteDown)
+            sources.Site = down;
+        QString text;
+        ModalWidgetWatcher::WhenShown([&text](QWidget* shown) {
+            auto* box = qobject_cast<QMessageBox*>(shown);
+            ASSERT_NE(box, nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(box->text().contains(QLatin1String("MB)")), 10'000);
+            text = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        QElapsedTimer waited;
+        waited.start();
+        const std::optional<YtDlpExecutable> found = ToolOffer::Consider(Found("2026.08.19", true, true), nullptr,
+                                                                         sources);
+        ASSERT_TRUE(found.has_value()) << row.name;
+        EXPECT_TRUE(found->Managed()) << row.name;
+        EXPECT_EQ(!text.isEmpty(), row.offered) << row.name << ": " << text.toStdString();
+        if (row.offered) {
+            EXPECT_TRUE(text.contains(QLatin1String("Update yt-dlp from its official release (3 MB)?")))
+                << text.toStdString();
+        }
+        if (row.siteDown) {
+            EXPECT_LT(waited.elapsed(), 2'000) << "an unreachable site holds up nothing for long";
+        }
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(ToolOfferTest, DontAskAgainIsStored)
