@@ -50,8 +50,6 @@ int main(int argc, char* argv[])
     const CommandLine commandLine(CommandLine::FromArgv(argc, argv));
     if (const std::optional<int> status = commandLine.Answer(stdout, stderr))
         return *status;
-    // The window's pictures are decoded beside the application object's construction.
-    ConcurrentSetUp pictures([] { MainWindow::PreparePictures(); });
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VideoDownload"));
     QApplication::setApplicationVersion(QStringLiteral(VIDEODOWNLOAD_VERSION));
@@ -77,6 +75,5 @@ int main(int argc, char* argv[])
     // From here on a logout or Ctrl+C ends the program as closing it does.
     const Quintrel::Framework::TerminationSignals termination;
     UnfinishedDownloads::RemoveLeftovers();
-    pictures.Wait();
     return RunMainWindow(application, instance, termination, request);
 }

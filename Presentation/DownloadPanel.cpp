@@ -141,12 +141,6 @@ DownloadPanel::DownloadPanel(QWidget* parent)
     ResetJob();
 }
 
-QStringList DownloadPanel::PictureKeys()
-{
-    return {QStringLiteral("1319867033_green01"), QStringLiteral("edit-paste-7"), QStringLiteral("1319867204_green02"),
-            QStringLiteral("1319866466_youtube"), QStringLiteral("1319866567_audacity")};
-}
-
 bool DownloadPanel::IsVideoAddress(const std::optional<QString>& text)
 {
     return text

@@ -39,8 +39,6 @@ public:
 
     // Whether a text names a video page; none is no address.
     static bool IsVideoAddress(const std::optional<QString>& text);
-    // The keys of the pictures the panel shows from the start.
-    static QStringList PictureKeys();
     // Brings the window that holds the panel to the front.
     void Activate();
     // Puts an address the user gave elsewhere (on the command line) into the box, ready to start.

@@ -67,11 +67,6 @@ MainWindow::MainWindow()
     (new ToolUpdates(this))->Schedule();
 }
 
-void MainWindow::PreparePictures()
-{
-    Properties::Resources::Preload(QStringList{QStringLiteral("logo")} + DownloadPanel::PictureKeys());
-}
-
 MainViewModel* MainWindow::ViewModel() const
 {
     return qobject_cast<MainViewModel*>(AppShellForm::ViewModel());

@@ -37,10 +37,6 @@ class MainWindow : public AppFramework::AppShellForm {
 public:
     MainWindow();
 
-    // Decodes the pictures the window shows from the start, ahead of its construction; safe on
-    // any thread, also before the application object exists.
-    static void PreparePictures();
-
     // Null while the window holds a view model of another type.
     MainViewModel* ViewModel() const;
     void SetViewModel(MainViewModel* mainViewModel);

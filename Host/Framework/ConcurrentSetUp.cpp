@@ -11,13 +11,7 @@ ConcurrentSetUp::ConcurrentSetUp(std::function<void()> work)
 
 ConcurrentSetUp::~ConcurrentSetUp()
 {
-    Wait();
-}
-
-void ConcurrentSetUp::Wait()
-{
-    if (thread.joinable())
-        thread.join();
+    thread.join();
 }
 
 } // namespace Quintrel::Framework

@@ -18,18 +18,6 @@ QByteArray FormatOf(QIODevice& device)
     return device.peek(4) == QByteArrayLiteral("GIF8") ? QByteArrayLiteral("gif") : QByteArrayLiteral("png");
 }
 
-QImage Decoded(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    // Told the format, Qt reads a PNG itself; left to guess, it would first load every image
-    // plugin to ask each, which the main window would pay for at every start.
-    QImageReader reader(&file, FormatOf(file));
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
 } // namespace
 
 ResourceManager::ResourceManager(QString resourceFolder)
@@ -50,37 +38,17 @@ QPixmap ResourceManager::GetBitmap(const QString& key, const QLocale& culture) c
 {
     const std::optional<QString> path = FilePath(key, culture);
     QImage picture;
-    if (path) {
-        picture = Preloaded(*path);
-        if (picture.isNull())
-            picture = Decoded(*path);
+    QFile file(path.value_or(QString()));
+    if (path && file.open(QIODevice::ReadOnly)) {
+        // Told the format, Qt reads a PNG itself; left to guess, it would first load every image
+        // plugin to ask each, which the main window would pay for at every start.
+        QImageReader reader(&file, FormatOf(file));
+        reader.setAutoDetectImageFormat(false);
+        picture = reader.read();
     }
     if (picture.isNull())
         throw std::runtime_error("The resource table holds no picture named \"" + key.toStdString() + "\".");
     return QPixmap::fromImage(std::move(picture));
-}
-
-void ResourceManager::Preload(const QStringList& keys, const QLocale& culture)
-{
-    for (const QString& key : keys) {
-        if (const std::optional<QString> path = FilePath(key, culture)) {
-            QImage picture = Decoded(*path);
-            const std::lock_guard<std::mutex> hold(preloadLock);
-            preloaded[*path] = std::move(picture);
-        }
-    }
-}
-
-// Taken once: the first window uses each picture once, and later users decode their own.
-QImage ResourceManager::Preloaded(const QString& path) const
-{
-    const std::lock_guard<std::mutex> hold(preloadLock);
-    const auto found = preloaded.find(path);
-    if (found == preloaded.end())
-        return {};
-    QImage picture = std::move(found->second);
-    preloaded.erase(found);
-    return picture;
 }
 
 QStringList ResourceManager::Candidates(const QString& key, const QLocale& culture) const

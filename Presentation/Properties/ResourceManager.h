@@ -2,13 +2,10 @@
 
 #pragma once
 
-#include <QImage>
 #include <QLocale>
 #include <QPixmap>
 #include <QString>
 
-#include <map>
-#include <mutex>
 #include <optional>
 
 namespace Quintrel::VideoDownload::Presentation::Properties {
@@ -24,18 +21,11 @@ public:
     std::optional<QString> FilePath(const QString& key, const QLocale& culture) const;
     // Throws std::runtime_error naming the key when the table holds no picture under it.
     QPixmap GetBitmap(const QString& key, const QLocale& culture) const;
-    // Decodes the pictures of keys ahead of their first GetBitmap, which then takes them as they
-    // are. Safe on any thread, and before the application object exists: a start decodes the
-    // first window's pictures beside the application object's construction.
-    void Preload(const QStringList& keys, const QLocale& culture);
 
 private:
     QStringList Candidates(const QString& key, const QLocale& culture) const;
-    QImage Preloaded(const QString& path) const;
 
     QString root;
-    mutable std::mutex preloadLock;
-    mutable std::map<QString, QImage> preloaded;
 };
 
 } // namespace Quintrel::VideoDownload::Presentation::Properties

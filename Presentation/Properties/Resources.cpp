@@ -18,9 +18,10 @@ std::optional<QLocale> culture;
 
 ResourceManager& Resources::ResourceManager()
 {
-    static const bool registered = (RegisterPictureTable(), true);
-    static class ResourceManager manager(QStringLiteral(":/VideoDownload/Presentation/Resources"));
-    Q_UNUSED(registered);
+    static class ResourceManager manager = [] {
+        RegisterPictureTable();
+        return Properties::ResourceManager(QStringLiteral(":/VideoDownload/Presentation/Resources"));
+    }();
     return manager;
 }
 
@@ -32,11 +33,6 @@ std::optional<QLocale> Resources::Culture()
 void Resources::SetCulture(std::optional<QLocale> newCulture)
 {
     culture = std::move(newCulture);
-}
-
-void Resources::Preload(const QStringList& keys)
-{
-    ResourceManager().Preload(keys, Culture().value_or(QLocale()));
 }
 
 QPixmap Resources::Bitmap(const QString& key)

@@ -23,8 +23,6 @@ public:
     // The culture whose pictures are looked up; none (the default) means the user interface's.
     static std::optional<QLocale> Culture();
     static void SetCulture(std::optional<QLocale> culture);
-    // See ResourceManager::Preload.
-    static void Preload(const QStringList& keys);
 
     static QPixmap _1319866466_youtube();
     static QPixmap _1319866567_audacity();
