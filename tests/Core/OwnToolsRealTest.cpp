@@ -15,6 +15,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/LocalFileServer.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/ReleaseFiles.h"
 #include "tests/support/ReleaseServer.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestSigningKey.h"
@@ -22,10 +23,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -35,6 +34,7 @@ namespace Quintrel::VideoDownload::Core {
 namespace {
 
 using Testing::ReadFileBytes;
+using Testing::ReleaseFiles;
 using Testing::ReleaseServer;
 using Testing::TemporaryFolder;
 using Testing::TestSigningKey;
@@ -46,28 +46,9 @@ QByteArray ReadAll(const QString& fileName)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray Sha256(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
 // A Deno that says its version and fails at anything else, as a stand-in that yt-dlp may ask.
 const QByteArray FakeDeno = "#!/bin/sh\n[ \"$1\" = --version ] && { echo 'deno 2.9.10 (stable, release, "
                             "x86_64-unknown-linux-gnu)'; exit 0; }\nexit 1\n";
-
-QByteArray ZipOf(const QString& member, const QByteArray& bytes)
-{
-    QTemporaryDir work;
-    QFile file(work.filePath(member));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    file.close();
-    QProcess python;
-    python.setWorkingDirectory(work.path());
-    python.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("zipfile"), QStringLiteral("-c"),
-                                             QStringLiteral("release.zip"), member});
-    EXPECT_TRUE(python.waitForFinished() && python.exitCode() == 0);
-    return ReadAll(work.filePath(QStringLiteral("release.zip")));
-}
 
 TEST(OwnTools, TheCurrentYtDlpIsInstalledFromItsReleaseAndDownloadsThroughTheProgram)
 {
@@ -79,17 +60,17 @@ TEST(OwnTools, TheCurrentYtDlpIsInstalledFromItsReleaseAndDownloadsThroughThePro
     const QString tag = QStringLiteral("2026.08.19");
     const ToolRelease ytDlpRelease = ToolRelease::YtDlp(false);
     const QByteArray ytDlp = ReadAll(current);
-    const QByteArray sums = Sha256(ytDlp) + "  " + ytDlpRelease.Asset.toUtf8() + "\n";
+    const QByteArray sums = ReleaseFiles::Sha256(ytDlp) + "  " + ytDlpRelease.Asset.toUtf8() + "\n";
     site.SetLatest(ytDlpRelease.Repository, tag);
     site.Publish(ytDlpRelease.Repository, tag, QStringLiteral("SHA2-256SUMS"), sums);
     site.Publish(ytDlpRelease.Repository, tag, QStringLiteral("SHA2-256SUMS.sig"), publisher.Sign(sums));
     site.Publish(ytDlpRelease.Repository, tag, ytDlpRelease.Asset, ytDlp);
     const ToolRelease denoRelease = ToolRelease::Deno();
-    const QByteArray zip = ZipOf(QStringLiteral("deno"), FakeDeno);
+    const QByteArray zip = ReleaseFiles::ZipOf(QStringLiteral("deno"), FakeDeno);
     site.SetLatest(denoRelease.Repository, QStringLiteral("v2.9.10"));
     site.Publish(denoRelease.Repository, QStringLiteral("v2.9.10"), denoRelease.Asset, zip);
     site.Publish(denoRelease.Repository, QStringLiteral("v2.9.10"), denoRelease.Asset + QStringLiteral(".sha256sum"),
-                 Sha256(zip) + "  " + denoRelease.Asset.toUtf8() + "\n");
+                 ReleaseFiles::Sha256(zip) + "  " + denoRelease.Asset.toUtf8() + "\n");
 
     QTemporaryDir home;
     const ToolsFolder tools(home.filePath(QStringLiteral("tools")));

@@ -7,12 +7,12 @@
 #include "Core/Tools/ToolInstaller.h"
 
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/ReleaseFiles.h"
 #include "tests/support/ReleaseServer.h"
 #include "tests/support/TestSigningKey.h"
 
 #include <gtest/gtest.h>
 
-#include <QCryptographicHash>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -30,6 +30,7 @@
 namespace Quintrel::VideoDownload::Core {
 namespace {
 
+using Testing::ReleaseFiles;
 using Testing::ReleaseServer;
 using Testing::TestSigningKey;
 using Step = ToolException::Step;
@@ -49,11 +50,6 @@ const TestSigningKey& Stranger()
 {
     static const TestSigningKey key(QStringLiteral("Somebody else"));
     return key;
-}
-
-QByteArray Sha256(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
 QByteArray ReadAll(const QString& fileName)
@@ -83,7 +79,8 @@ protected:
                       ReleaseServer::Sending sending = ReleaseServer::Sending::Whole)
     {
         const QString asset = YtDlp().Asset;
-        const QByteArray sums = Sha256("other") + "  yt-dlp.tar.gz\n" + Sha256(bytes) + "  " + asset.toUtf8() + "\n";
+        const QByteArray sums = ReleaseFiles::Sha256("other") + "  yt-dlp.tar.gz\n" + ReleaseFiles::Sha256(bytes) + "  "
+                                + asset.toUtf8() + "\n";
         server.SetLatest(YtDlpRepository, tag);
         server.Publish(YtDlpRepository, tag, QStringLiteral("SHA2-256SUMS"), sums);
         server.Publish(YtDlpRepository, tag, QStringLiteral("SHA2-256SUMS.sig"), Publisher().Sign(sums));
@@ -118,7 +115,7 @@ protected:
         const std::optional<ToolRecord> record = folder.Record(name);
         ASSERT_TRUE(record.has_value());
         EXPECT_EQ(record->Version, version);
-        EXPECT_EQ(record->Sha256, Sha256(bytes));
+        EXPECT_EQ(record->Sha256, ReleaseFiles::Sha256(bytes));
         EXPECT_TRUE(folder.Runnable(name).has_value());
         EXPECT_EQ(FolderFiles(), (QStringList{name, name + QStringLiteral(".json")}));
     }
@@ -181,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                             Step::Signature, "does not match"},
                       Fault{"SignedByAnotherKey",
                             [](ReleaseServer& server, const QString& tag, const QString& asset) {
-                                const QByteArray sums = Sha256(NewYtDlp) + "  " + asset.toUtf8() + "\n";
+                                const QByteArray sums = ReleaseFiles::Sha256(NewYtDlp) + "  " + asset.toUtf8() + "\n";
                                 server.Publish(YtDlpRepository, tag, Sums, sums);
                                 server.Publish(YtDlpRepository, tag, Signature, Stranger().Sign(sums));
                             },
@@ -193,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                             Step::Checksum, "does not match its release's checksum"},
                       Fault{"NotInTheSignedList",
                             [](ReleaseServer& server, const QString& tag, const QString&) {
-                                const QByteArray sums = Sha256(NewYtDlp) + "  yt-dlp_other\n";
+                                const QByteArray sums = ReleaseFiles::Sha256(NewYtDlp) + "  yt-dlp_other\n";
                                 server.Publish(YtDlpRepository, tag, Sums, sums);
                                 server.Publish(YtDlpRepository, tag, Signature, Publisher().Sign(sums));
                             },
@@ -357,30 +354,17 @@ void PrintTo(const DenoCase& given, std::ostream* out)
 
 class DenoInstall : public ToolInstallerTest, public ::testing::WithParamInterface<DenoCase> {
 protected:
-    static QByteArray Zip(const QString& member, const QByteArray& bytes)
-    {
-        QTemporaryDir work;
-        QFile file(work.filePath(member));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        file.close();
-        QProcess python;
-        python.setWorkingDirectory(work.path());
-        python.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("zipfile"), QStringLiteral("-c"),
-                                                 QStringLiteral("release.zip"), member});
-        EXPECT_TRUE(python.waitForFinished() && python.exitCode() == 0);
-        return ReadAll(work.filePath(QStringLiteral("release.zip")));
-    }
 };
 
 TEST_P(DenoInstall, ChecksTheArchiveAndUnpacksTheProgram)
 {
     const QByteArray program = "#!/bin/sh\necho deno 2.9.10\n";
-    const QByteArray zip = Zip(QLatin1String(GetParam().archiveHoldsDeno ? "deno" : "readme"), program);
+    const QByteArray zip = ReleaseFiles::ZipOf(QLatin1String(GetParam().archiveHoldsDeno ? "deno" : "readme"), program);
     const QString asset = ToolRelease::Deno().Asset;
     server.SetLatest(DenoRepository, QStringLiteral("v2.9.10"));
     server.Publish(DenoRepository, QStringLiteral("v2.9.10"), asset, zip);
     server.Publish(DenoRepository, QStringLiteral("v2.9.10"), asset + QStringLiteral(".sha256sum"),
-                   GetParam().sumFile(Sha256(zip), asset));
+                   GetParam().sumFile(ReleaseFiles::Sha256(zip), asset));
 
     const ToolInstaller::Outcome outcome = Install(ToolRelease::Deno());
     if (GetParam().failure) {
@@ -405,7 +389,9 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  true, std::nullopt},
         DenoCase{"WrongChecksum",
-                 [](const QByteArray&, const QString& asset) { return Sha256("x") + "  " + asset.toUtf8() + "\n"; },
+                 [](const QByteArray&, const QString& asset) {
+                     return ReleaseFiles::Sha256("x") + "  " + asset.toUtf8() + "\n";
+                 },
                  true, Step::Checksum},
         DenoCase{"NoChecksumAtAll", [](const QByteArray&, const QString&) { return QByteArray("nothing here\n"); },
                  true, Step::Checksum},

@@ -11,13 +11,12 @@
 
 #include "tests/support/ModalWidgetWatcher.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/ReleaseFiles.h"
 #include "tests/support/ReleaseServer.h"
 #include "tests/support/TestSigningKey.h"
 #include "tests/support/WindowLeakCheck.h"
 
 #include <QAbstractButton>
-#include <QCryptographicHash>
-#include <QProcess>
 #include <QPushButton>
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -46,30 +45,10 @@ using Quintrel::VideoDownload::Presentation::ToolSources;
 using Quintrel::VideoDownload::Presentation::YtDlpInstallation;
 using Quintrel::VideoDownload::Testing::TestSigningKey;
 using Quintrel::VideoDownload::Presentation::Properties::Settings;
+using Quintrel::VideoDownload::Testing::ReleaseFiles;
 using Quintrel::VideoDownload::Testing::ReleaseServer;
 
 const QDate Today(2027, 1, 2);
-
-QByteArray Sha256(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-QByteArray ZipOf(const QString& member, const QByteArray& bytes)
-{
-    QTemporaryDir work;
-    QFile file(work.filePath(member));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    file.close();
-    QProcess python;
-    python.setWorkingDirectory(work.path());
-    python.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("zipfile"), QStringLiteral("-c"),
-                                             QStringLiteral("release.zip"), member});
-    EXPECT_TRUE(python.waitForFinished() && python.exitCode() == 0);
-    QFile zip(work.filePath(QStringLiteral("release.zip")));
-    EXPECT_TRUE(zip.open(QIODevice::ReadOnly));
-    return zip.readAll();
-}
 
 YtDlpExecutable Found(const char* version, bool managed = false, bool deno = false)
 {
@@ -247,15 +226,15 @@ TEST_F(ToolOfferTest, YesGetsTheToolsAndTheDownloadUsesThem)
     static const TestSigningKey key(QStringLiteral("Stand-in releases"));
     const QByteArray ytDlp = "#!/bin/sh\necho 2026.08.19\n";
     const ToolRelease ytDlpRelease = ToolRelease::YtDlp(false);
-    const QByteArray sums = Sha256(ytDlp) + "  " + ytDlpRelease.Asset.toUtf8() + "\n";
+    const QByteArray sums = ReleaseFiles::Sha256(ytDlp) + "  " + ytDlpRelease.Asset.toUtf8() + "\n";
     site.Publish(ytDlpRelease.Repository, Tag(ytDlpRelease), ytDlpRelease.Asset, ytDlp);
     site.Publish(ytDlpRelease.Repository, Tag(ytDlpRelease), QStringLiteral("SHA2-256SUMS"), sums);
     site.Publish(ytDlpRelease.Repository, Tag(ytDlpRelease), QStringLiteral("SHA2-256SUMS.sig"), key.Sign(sums));
-    const QByteArray zip = ZipOf(QStringLiteral("deno"), "#!/bin/sh\necho deno 2.9.10\n");
+    const QByteArray zip = ReleaseFiles::ZipOf(QStringLiteral("deno"), "#!/bin/sh\necho deno 2.9.10\n");
     const ToolRelease denoRelease = ToolRelease::Deno();
     site.Publish(denoRelease.Repository, Tag(denoRelease), denoRelease.Asset, zip);
     site.Publish(denoRelease.Repository, Tag(denoRelease), denoRelease.Asset + QStringLiteral(".sha256sum"),
-                 Sha256(zip) + "  " + denoRelease.Asset.toUtf8() + "\n");
+                 ReleaseFiles::Sha256(zip) + "  " + denoRelease.Asset.toUtf8() + "\n");
     // The user's own tools' folder (a private one in tests), where the search looks.
     const ToolSources sources{ToolsFolder(), site.Address(), key.PublicKey(), false};
     ModalWidgetWatcher::WhenShown([](QWidget* shown) {

@@ -8,18 +8,17 @@
 
 #include "tests/support/ModalWidgetWatcher.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/ReleaseFiles.h"
 #include "tests/support/ReleaseServer.h"
 #include "tests/support/TestSigningKey.h"
 #include "tests/support/WindowLeakCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,29 +33,9 @@ using Quintrel::VideoDownload::Presentation::ToolDownloadWindow;
 using Quintrel::VideoDownload::Presentation::ToolSources;
 using Quintrel::VideoDownload::Presentation::ToolsMenu;
 using Quintrel::VideoDownload::Presentation::Properties::Settings;
+using Quintrel::VideoDownload::Testing::ReleaseFiles;
 using Quintrel::VideoDownload::Testing::ReleaseServer;
 using Quintrel::VideoDownload::Testing::TestSigningKey;
-
-QByteArray Sha256(const QByteArray& bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-QByteArray ZipOf(const QString& member, const QByteArray& bytes)
-{
-    QTemporaryDir work;
-    QFile file(work.filePath(member));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    file.close();
-    QProcess python;
-    python.setWorkingDirectory(work.path());
-    python.start(QStringLiteral("python3"), {QStringLiteral("-m"), QStringLiteral("zipfile"), QStringLiteral("-c"),
-                                             QStringLiteral("release.zip"), member});
-    EXPECT_TRUE(python.waitForFinished() && python.exitCode() == 0);
-    QFile zip(work.filePath(QStringLiteral("release.zip")));
-    EXPECT_TRUE(zip.open(QIODevice::ReadOnly));
-    return zip.readAll();
-}
 
 const QByteArray YtDlpFile = "#!/bin/sh\necho 2026.08.19\n";
 
@@ -83,7 +62,7 @@ protected:
         static const TestSigningKey key(QStringLiteral("Stand-in releases"));
         signingKey = key.PublicKey();
         const ToolRelease ytDlp = ToolRelease::YtDlp(false);
-        const QByteArray sums = Sha256(YtDlpFile) + "  " + ytDlp.Asset.toUtf8() + "\n";
+        const QByteArray sums = ReleaseFiles::Sha256(YtDlpFile) + "  " + ytDlp.Asset.toUtf8() + "\n";
         site.SetLatest(ytDlp.Repository, QStringLiteral("2026.08.19"));
         site.Publish(ytDlp.Repository, QStringLiteral("2026.08.19"), QStringLiteral("SHA2-256SUMS"), sums);
         site.Publish(ytDlp.Repository, QStringLiteral("2026.08.19"), QStringLiteral("SHA2-256SUMS.sig"),
@@ -91,11 +70,11 @@ protected:
         site.Publish(ytDlp.Repository, QStringLiteral("2026.08.19"), ytDlp.Asset, YtDlpFile,
                      ReleaseServer::Sending::Slow);
         const ToolRelease deno = ToolRelease::Deno();
-        const QByteArray zip = ZipOf(QStringLiteral("deno"), "#!/bin/sh\necho deno 2.9.10\n");
+        const QByteArray zip = ReleaseFiles::ZipOf(QStringLiteral("deno"), "#!/bin/sh\necho deno 2.9.10\n");
         site.SetLatest(deno.Repository, QStringLiteral("v2.9.10"));
         site.Publish(deno.Repository, QStringLiteral("v2.9.10"), deno.Asset, zip);
         site.Publish(deno.Repository, QStringLiteral("v2.9.10"), deno.Asset + QStringLiteral(".sha256sum"),
-                     Sha256(zip) + "  " + deno.Asset.toUtf8() + "\n");
+                     ReleaseFiles::Sha256(zip) + "  " + deno.Asset.toUtf8() + "\n");
     }
 
     void TearDown() override
