@@ -3,28 +3,16 @@
 #include "Core/HttpRequestException.h"
 #include "Core/SynchronousHttpGet.h"
 
+#include "tests/support/NoProxy.h"
 #include "tests/support/VideoServiceProcess.h"
 
 #include <gtest/gtest.h>
 
-#include <QNetworkProxy>
-
 namespace Quintrel::VideoDownload::Core {
 namespace {
 
+using Testing::NoProxy;
 using Testing::VideoServiceProcess;
-
-// Sends this process's requests without a proxy while it lives; the proxy before comes back after.
-class NoProxy {
-public:
-    NoProxy() { QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy)); }
-    ~NoProxy() { QNetworkProxy::setApplicationProxy(previous); }
-    NoProxy(const NoProxy&) = delete;
-    NoProxy& operator=(const NoProxy&) = delete;
-
-private:
-    QNetworkProxy previous = QNetworkProxy::applicationProxy();
-};
 
 TEST(SynchronousHttpGet, WithoutAProxyTheServerThatCannotBeReachedIsNamed)
 {

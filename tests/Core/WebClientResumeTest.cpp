@@ -8,18 +8,18 @@
 
 #include "tests/support/FaultyFileServer.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/ProcessResources.h"
+#include "tests/support/NoProxy.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkProxy>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,21 +29,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using Testing::FaultyFileServer;
+using Testing::NoProxy;
+using Testing::ProcessResources;
 using Testing::TemporaryFolder;
 
 constexpr qint64 FileSize = qint64{1024} * 1024;
-
-// The faulty server is reached directly, whatever proxy the environment names.
-class NoProxy {
-public:
-    NoProxy() { QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy)); }
-    ~NoProxy() { QNetworkProxy::setApplicationProxy(previous); }
-    NoProxy(const NoProxy&) = delete;
-    NoProxy& operator=(const NoProxy&) = delete;
-
-private:
-    QNetworkProxy previous = QNetworkProxy::applicationProxy();
-};
 
 class WebClientFaults : public ::testing::Test {
 protected:
@@ -213,16 +203,6 @@ TEST_F(WebClientFaults, CancelWhileWaitingToTryAgainEndsAtOnce)
         EXPECT_EQ(range, QByteArray());
 }
 
-qint64 ResidentKibibytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stoll(line.substr(6));
-    return -1;
-}
-
 // Headers that never end, or end too late or too large, for the transfer and the lookup alike.
 struct HeaderCase {
     std::string name;
@@ -235,7 +215,7 @@ class HeaderLimits : public WebClientFaults, public ::testing::WithParamInterfac
 
 TEST_P(HeaderLimits, EndTheTransferWithWhatHappenedBeforeTheMemoryGrows)
 {
-    const qint64 before = ResidentKibibytes();
+    const qint64 before = ProcessResources::ResidentKibibytes();
     auto hostile = std::make_unique<FaultyFileServer>();
     client.DownloadFileAsync(hostile->Address(GetParam().query), Target());
     ASSERT_TRUE(recorder.WaitForCompletion(60'000));
@@ -245,7 +225,7 @@ TEST_P(HeaderLimits, EndTheTransferWithWhatHappenedBeforeTheMemoryGrows)
         EXPECT_TRUE(TargetBytes() == FaultyFileServer::Content(FileSize));
     else
         EXPECT_EQ(QFileInfo(Target()).size(), 0);
-    EXPECT_LT(ResidentKibibytes() - before, 64 * 1024);
+    EXPECT_LT(ProcessResources::ResidentKibibytes() - before, 64 * 1024);
 
     // Qt's network thread reads what the hostile server sent until it is gone; the next download
     // through the same network manager then runs as usual.

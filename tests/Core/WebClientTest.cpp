@@ -9,6 +9,7 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/VideoServiceProcess.h"
+#include "tests/support/ProcessResources.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ namespace Quintrel::VideoDownload::Core {
 namespace {
 
 using Testing::ReadFileBytes;
+using Testing::ProcessResources;
 using Testing::TemporaryFolder;
 using Testing::VideoServiceProcess;
 
@@ -408,27 +410,17 @@ TEST(WebClientThread, ReportsComeOnTheThreadThatStartedTheTransfer)
     EXPECT_EQ(ReadFileBytes(folder.File("video.flv")), StreamBytes());
 }
 
-qint64 ResidentKibibytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stoll(line.substr(6));
-    return -1;
-}
-
 TEST_F(WebClientTransfer, MemoryStaysBoundedWhileTheReceivingThreadIsBusy)
 {
     constexpr qint64 StreamSize = 1024LL * 1024 * 1024;
-    const qint64 before = ResidentKibibytes();
+    const qint64 before = ProcessResources::ResidentKibibytes();
     qint64 during = 0;
     recorder.onProgress = [&](const DownloadProgressChangedEventArgs&) {
         if (recorder.progress.size() != 1)
             return;
         // Busy: on loopback, an unbounded reader would take in hundreds of MiB in this time.
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        during = ResidentKibibytes();
+        during = ProcessResources::ResidentKibibytes();
         client.CancelAsync();
     };
     client.DownloadFileAsync(VideoServiceProcess::StreamAddress(

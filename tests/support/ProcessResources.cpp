@@ -50,6 +50,16 @@ int CountConnections(const char* table, std::uint16_t port, const std::set<std::
 
 } // namespace
 
+long long ProcessResources::ResidentKibibytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stoll(line.substr(6));
+    return -1;
+}
+
 int ProcessResources::ThreadCount()
 {
     std::error_code error;

@@ -21,6 +21,8 @@ public:
     // This process's TCP connections to a port of this machine (IPv4 or IPv6), in any state that
     // still holds a socket of the process.
     static int ConnectionsToPort(std::uint16_t port);
+    // The memory of this process that is in RAM (VmRSS), in KiB; -1 when /proc does not say.
+    static long long ResidentKibibytes();
 };
 
 } // namespace Quintrel::VideoDownload::Testing
