@@ -2,16 +2,11 @@
 
 #include "HeaderLimit.h"
 
+#include "Http/HttpReply.h"
+
 #include <QNetworkReply>
 
 namespace Quintrel::VideoDownload::Core {
-
-namespace {
-
-// A header line's ": " and line end.
-constexpr qint64 LineOverhead = 4;
-
-} // namespace
 
 HeaderLimit::HeaderLimit(QNetworkReply& watched, std::chrono::milliseconds headerTime)
     : reply(watched)
@@ -32,7 +27,7 @@ HeaderLimit::HeaderLimit(QNetworkReply& watched, std::chrono::milliseconds heade
 void HeaderLimit::OnHeaders()
 {
     timer.stop();
-    if (SizeOf(reply) > MaximumSize)
+    if (reply.attribute(HttpReply::HeadCutOffAttribute).toBool())
         Abort(tr("The server sent more than %1 KiB of headers with its answer.").arg(MaximumSize / 1024));
 }
 
@@ -42,14 +37,6 @@ void HeaderLimit::Abort(const QString& reason)
         return;
     failure = reason;
     reply.abort();
-}
-
-qint64 HeaderLimit::SizeOf(const QNetworkReply& reply)
-{
-    qint64 size = 0;
-    for (const QNetworkReply::RawHeaderPair& header : reply.rawHeaderPairs())
-        size += header.first.size() + header.second.size() + LineOverhead;
-    return size;
 }
 
 } // namespace Quintrel::VideoDownload::Core

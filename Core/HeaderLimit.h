@@ -14,13 +14,10 @@ class QNetworkReply;
 
 namespace Quintrel::VideoDownload::Core {
 
-// Holds a reply's answer headers to a time and a size: a server that sends them slowly or without
-// end would otherwise keep the request for ever. Qt shows no header byte before the last has come,
-// so the size is checked once they are complete and the time bounds the rest. On either, the
-// reply is aborted and its finished signal comes inside. Qt 6.4's network thread reads headers a
-// byte at a time in a loop that returns only when the socket is empty: a server that sends faster
-// than that keeps the loop, and the memory it fills (about 2 MB/s here), going after the abort
-// until the server stops.
+// Holds the answer headers of a reply of HttpAccessManager to a time and a size: a server that
+// sends them slowly or without end would otherwise keep the request for ever. The reply takes no
+// more header bytes than MaximumSize and says so; the time bounds the rest. On either, the reply
+// is aborted and its finished signal comes inside.
 class HeaderLimit : public QObject {
     Q_OBJECT
 
@@ -37,7 +34,6 @@ public:
 private:
     void OnHeaders();
     void Abort(const QString& reason);
-    static qint64 SizeOf(const QNetworkReply& reply);
 
     QNetworkReply& reply;
     std::chrono::milliseconds time;

@@ -2,6 +2,8 @@
 
 #include "NetworkAccess.h"
 
+#include "Http/HttpAccessManager.h"
+
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -18,7 +20,7 @@ QNetworkAccessManager* NetworkAccess::OfApplicationThread()
     // the application object is destroyed, before its children.
     static QPointer<QNetworkAccessManager> manager;
     if (manager.isNull())
-        manager = new QNetworkAccessManager(application);
+        manager = new HttpAccessManager(application);
     return manager;
 }
 

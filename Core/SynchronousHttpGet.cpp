@@ -5,6 +5,7 @@
 #include "HeaderLimit.h"
 #include "HttpRequestException.h"
 #include "HttpStatus.h"
+#include "Http/HttpAccessManager.h"
 #include "ProxyFailure.h"
 #include "RefusedRedirect.h"
 
@@ -82,7 +83,7 @@ QByteArray SynchronousHttpGet::Body(const QUrl& address, qsizetype maximumSize, 
     if (cancellation.IsCancellationRequested())
         throw Framework::ComponentModel::UserCancelException();
     // The lookups run on worker threads, and a manager serves only the thread it lives on.
-    QNetworkAccessManager manager;
+    HttpAccessManager manager;
     QNetworkRequest request(address);
     request.setTransferTimeout(static_cast<int>(timeout.count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);

@@ -3,6 +3,7 @@
 #include "WebClient.h"
 
 #include "FileTransfer.h"
+#include "Http/HttpAccessManager.h"
 #include "NetworkAccess.h"
 
 #include <QCoreApplication>
@@ -126,7 +127,7 @@ void WebClient::UseCookieJar(const std::shared_ptr<QNetworkCookieJar>& jar)
 
 void WebClient::UseOwnManager()
 {
-    ownManager = std::make_unique<QNetworkAccessManager>();
+    ownManager = std::make_unique<HttpAccessManager>();
     manager = ownManager.get();
 }
 

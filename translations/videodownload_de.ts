@@ -397,6 +397,57 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>Quintrel::VideoDownload::Core::HttpReply</name>
+    <message>
+        <source>This system has no TLS library for the https address.</source>
+        <translation>Diesem System fehlt eine TLS-Bibliothek für die https-Adresse.</translation>
+    </message>
+    <message>
+        <source>The server sent more than %1 KiB of headers.</source>
+        <translation>Der Server hat mehr als %1 KiB Kopfzeilen gesendet.</translation>
+    </message>
+    <message>
+        <source>The server did not answer in HTTP.</source>
+        <translation>Der Server hat nicht in HTTP geantwortet.</translation>
+    </message>
+    <message>
+        <source>Protocol &quot;%1&quot; is unknown</source>
+        <translation>Das Protokoll &quot;%1&quot; ist unbekannt</translation>
+    </message>
+    <message>
+        <source>Insecure redirect</source>
+        <translation>Unsichere Umleitung</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Zu viele Umleitungen</translation>
+    </message>
+    <message>
+        <source>The server stated the length of its answer as &quot;%1&quot;.</source>
+        <translation>Der Server hat die Länge seiner Antwort als &quot;%1&quot; angegeben.</translation>
+    </message>
+    <message>
+        <source>The server broke the rules of a body sent in chunks.</source>
+        <translation>Der Server hat die Regeln einer in Stücken gesendeten Antwort verletzt.</translation>
+    </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>Rechner %1 wurde nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Error transferring %1 - server replied: %2</source>
+        <translation>Beim Herunterladen von %1 trat ein Fehler auf - Die Antwort des Servers ist: %2</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>Vorgang abgebrochen</translation>
+    </message>
+</context>
+<context>
     <name>Quintrel::VideoDownload::Core::ReleaseFetch</name>
     <message>
         <source>The server of &quot;%1&quot; stopped answering.</source>

@@ -213,11 +213,11 @@ struct HeaderCase {
 
 class HeaderLimits : public WebClientFaults, public ::testing::WithParamInterface<HeaderCase> {};
 
-TEST_P(HeaderLimits, EndTheTransferWithWhatHappenedBeforeTheMemoryGrows)
+TEST_P(HeaderLimits, EndTheTransferWithWhatHappenedAndHoldTheMemory)
 {
     const qint64 before = ProcessResources::ResidentKibibytes();
-    auto hostile = std::make_unique<FaultyFileServer>();
-    client.DownloadFileAsync(hostile->Address(GetParam().query), Target());
+    FaultyFileServer hostile;
+    client.DownloadFileAsync(hostile.Address(GetParam().query), Target());
     ASSERT_TRUE(recorder.WaitForCompletion(60'000));
 
     EXPECT_EQ(Error(), GetParam().error);
@@ -225,11 +225,11 @@ TEST_P(HeaderLimits, EndTheTransferWithWhatHappenedBeforeTheMemoryGrows)
         EXPECT_TRUE(TargetBytes() == FaultyFileServer::Content(FileSize));
     else
         EXPECT_EQ(QFileInfo(Target()).size(), 0);
-    EXPECT_LT(ProcessResources::ResidentKibibytes() - before, 64 * 1024);
+    // The client hangs up, so that a server that would go on sending cannot.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hostile.ConnectionsOpen() == 0; }, 5'000));
+    EXPECT_LT(ProcessResources::ResidentKibibytes() - before, 16 * 1024);
 
-    // Qt's network thread reads what the hostile server sent until it is gone; the next download
-    // through the same network manager then runs as usual.
-    hostile.reset();
+    // The next download through the same network manager runs as usual beside the hostile server.
     client.Timing.HeaderTime = 30s;
     client.Timing.StallTime = 30s;
     const QString next = QString::fromStdString(folder.File("next.bin"));
@@ -254,13 +254,14 @@ TEST_P(HeaderLimits, EndTheLookupWithWhatHappened)
 }
 
 const QString HeadersTooLate = QStringLiteral("The server did not send the headers of its answer within 1 seconds.");
+const QString HeadersTooLarge = QStringLiteral("The server sent more than 64 KiB of headers with its answer.");
 
 INSTANTIATE_TEST_SUITE_P(
     Servers, HeaderLimits,
-    ::testing::Values(HeaderCase{"Endless", QStringLiteral("endless-headers"), HeadersTooLate},
+    ::testing::Values(HeaderCase{"Endless", QStringLiteral("endless-headers"), HeadersTooLarge},
+                      HeaderCase{"OneEndlessLine", QStringLiteral("endless-line"), HeadersTooLarge},
                       HeaderCase{"Slow", QStringLiteral("slow-headers"), HeadersTooLate},
-                      HeaderCase{"LargerThan64KiB", QStringLiteral("big-headers=70000"),
-                                 QStringLiteral("The server sent more than 64 KiB of headers with its answer.")},
+                      HeaderCase{"LargerThan64KiB", QStringLiteral("big-headers=70000"), HeadersTooLarge},
                       HeaderCase{"LargeButBelow64KiB", QStringLiteral("big-headers=60000"), QString()}),
     [](const ::testing::TestParamInfo<HeaderCase>& paramInfo) { return paramInfo.param.name; });
 

@@ -8,6 +8,7 @@
 #include <QUrlQuery>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace Quintrel::VideoDownload::Testing {
@@ -73,11 +74,12 @@ void WriteBody(QTcpSocket* socket, const std::shared_ptr<Exchange>& exchange)
         socket->disconnectFromHost();
 }
 
-void WriteEndlessHeaders(QTcpSocket* socket)
+void WriteEndlessHeaders(QTcpSocket* socket, bool oneLine)
 {
     static const QByteArray lines = QByteArray("X-Filler: ").append(100, 'a').append("\r\n").repeated(500);
+    static const QByteArray letters(lines.size(), 'a');
     while (socket->bytesToWrite() < Queued)
-        socket->write(lines);
+        socket->write(oneLine ? letters : lines);
 }
 
 void AnswerSlowly(QTcpSocket* socket)
@@ -151,6 +153,7 @@ struct FaultyFileServer::Log {
     std::mutex mutex;
     std::vector<QByteArray> ranges;
     int answers = 0;
+    std::atomic<int> connections = 0;
 
     // The number of the file's answer that this request gets; a redirect is none.
     int Add(const QByteArray& range, bool redirect)
@@ -175,10 +178,12 @@ void Answer(QTcpSocket* socket, const QByteArray& request, int index)
         return;
     }
     exchange->version = exchange->query.hasQueryItem(QStringLiteral("change")) && index > 0 ? 2 : 1;
-    if (exchange->query.hasQueryItem(QStringLiteral("endless-headers"))) {
-        socket->write("HTTP/1.1 200 OK\r\n");
-        QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket] { WriteEndlessHeaders(socket); });
-        WriteEndlessHeaders(socket);
+    const bool oneLine = exchange->query.hasQueryItem(QStringLiteral("endless-line"));
+    if (oneLine || exchange->query.hasQueryItem(QStringLiteral("endless-headers"))) {
+        socket->write(oneLine ? "HTTP/1.1 200 OK\r\nX-Filler: " : "HTTP/1.1 200 OK\r\n");
+        QObject::connect(socket, &QTcpSocket::bytesWritten, socket,
+                         [socket, oneLine] { WriteEndlessHeaders(socket, oneLine); });
+        WriteEndlessHeaders(socket, oneLine);
         return;
     }
     if (exchange->query.hasQueryItem(QStringLiteral("slow-headers"))) {
@@ -215,6 +220,8 @@ FaultyFileServer::FaultyFileServer()
     server->moveToThread(&thread);
     QObject::connect(server, &QTcpServer::newConnection, server, [this, shared = log] {
         while (QTcpSocket* socket = server->nextPendingConnection()) {
+            ++shared->connections;
+            QObject::connect(socket, &QObject::destroyed, server, [shared] { --shared->connections; });
             auto request = std::make_shared<QByteArray>();
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, request, shared] {
                 if (request->contains("\r\n\r\n"))
@@ -253,6 +260,11 @@ std::vector<QByteArray> FaultyFileServer::RangesAsked() const
 {
     const std::lock_guard<std::mutex> lock(log->mutex);
     return log->ranges;
+}
+
+int FaultyFileServer::ConnectionsOpen() const
+{
+    return log->connections;
 }
 
 QByteArray FaultyFileServer::Content(qint64 size, int version)

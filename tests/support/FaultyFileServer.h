@@ -26,6 +26,7 @@ namespace Quintrel::VideoDownload::Testing {
 //   change          from the second request on the file has other bytes and another ETag; a range
 //                   request gets a part of that other file whatever its If-Range says
 //   endless-headers headers without end, as fast as the client takes them
+//   endless-line    one header line without end, as fast
 //   slow-headers    one byte of headers every 50 ms, without end
 //   big-headers=N   N bytes of headers, then the file
 //   trickle=MS      the body one byte every MS milliseconds
@@ -41,6 +42,8 @@ public:
     QUrl Address(const QString& query) const;
     // The Range header of each request so far, redirected ones included, in order (empty for none).
     std::vector<QByteArray> RangesAsked() const;
+    // The connections that neither side has closed yet.
+    int ConnectionsOpen() const;
     // The bytes of the file, in its first version (1) or its changed one (2).
     static QByteArray Content(qint64 size, int version = 1);
 
