@@ -34,11 +34,11 @@ RUN_PACKAGES=(fonts-dejavu-core qt6-translations-l10n gpgv libarchive13)
 # finds the programs with file; dpkg-buildflags gives Debian's hardening flags.
 DEB_PACKAGES=(dpkg-dev file)
 # What the tests add to a build: GoogleTest, ffmpeg for the video service's streams and the audio
-# checks, gpg, which signs the tests' own tool releases, python3, which packs them, yt-dlp, which the tests run against web servers of their own on 127.0.0.1, the fonts the window tests measure, a D-Bus daemon for a private session bus, and the
+# checks, gpg, which signs the tests' own tool releases, python3, which packs them, openssl, which makes the certificate of the tests' https server, yt-dlp, which the tests run against web servers of their own on 127.0.0.1, the fonts the window tests measure, a D-Bus daemon for a private session bus, and the
 # checkers of the menu entry, the AppStream metadata, the manual pages and the Debian package; lupdate
 # (qt6-l10n-tools) checks that the translations hold every text; clang-tidy checks the code and
 # clang-format the layout of the C++ files.
-TEST_PACKAGES=(googletest libgtest-dev ffmpeg yt-dlp gpg python3 "${RUN_PACKAGES[@]}" dbus-daemon
+TEST_PACKAGES=(googletest libgtest-dev ffmpeg yt-dlp gpg openssl python3 "${RUN_PACKAGES[@]}" dbus-daemon
                desktop-file-utils appstream groff-base man-db lintian "${DEB_PACKAGES[@]}" clang-tidy
                clang-format)
 

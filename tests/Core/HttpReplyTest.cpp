@@ -4,17 +4,23 @@
 #include "Core/Http/HttpReply.h"
 
 #include "tests/support/NoProxy.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QProcess>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,17 +28,22 @@ namespace Quintrel::VideoDownload::Core {
 namespace {
 
 using Testing::NoProxy;
+using Testing::TemporaryFolder;
 
 // Answers each request on 127.0.0.1 with the same pieces, 20 ms apart, so that they arrive as
-// separate reads, then closes the connection unless told to keep it.
+// separate reads, then closes the connection unless told to keep it; over TLS with a configuration.
 class CannedServer {
 public:
-    CannedServer(std::vector<QByteArray> answer, bool keepOpen = false)
+    explicit CannedServer(std::vector<QByteArray> answer, bool keepOpen = false,
+                          const std::optional<QSslConfiguration>& tls = std::nullopt)
         : pieces(std::move(answer))
+        , server(tls ? std::make_unique<QSslServer>() : std::make_unique<QTcpServer>())
     {
-        server.listen(QHostAddress::LocalHost, 0);
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [this, keepOpen] {
-            while (QTcpSocket* socket = server.nextPendingConnection())
+        if (tls)
+            static_cast<QSslServer&>(*server).setSslConfiguration(*tls);
+        server->listen(QHostAddress::LocalHost, 0);
+        QObject::connect(server.get(), &QTcpServer::pendingConnectionAvailable, server.get(), [this, keepOpen] {
+            while (QTcpSocket* socket = server->nextPendingConnection())
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, keepOpen] {
                     requests.append(socket->readAll());
                     if (requests.endsWith("\r\n\r\n"))
@@ -41,7 +52,7 @@ public:
         });
     }
 
-    quint16 Port() const { return server.serverPort(); }
+    quint16 Port() const { return server->serverPort(); }
     QByteArray requests;
 
 private:
@@ -56,8 +67,8 @@ private:
         QTimer::singleShot(20, socket, [=] { Send(socket, piece + 1, keepOpen); });
     }
 
-    QTcpServer server;
     std::vector<QByteArray> pieces;
+    std::unique_ptr<QTcpServer> server;
 };
 
 struct Outcome {
@@ -66,9 +77,9 @@ struct Outcome {
     QByteArray body;
 };
 
-Outcome Get(HttpAccessManager& manager, const QUrl& address)
+Outcome Get(HttpAccessManager& manager, const QNetworkRequest& request)
 {
-    std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(address)));
+    std::unique_ptr<QNetworkReply> reply(manager.get(request));
     Outcome outcome;
     QObject::connect(reply.get(), &QNetworkReply::readyRead, [&] { outcome.body += reply->readAll(); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10'000));
@@ -94,7 +105,8 @@ TEST_P(Answers, EndAsTheirFramingSays)
     const NoProxy direct;
     CannedServer server(GetParam().answer, GetParam().keepOpen);
     HttpAccessManager manager;
-    const Outcome outcome = Get(manager, QUrl(QStringLiteral("http://127.0.0.1:%1/file").arg(server.Port())));
+    const Outcome outcome =
+        Get(manager, QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/file").arg(server.Port()))));
     EXPECT_EQ(outcome.error, GetParam().error);
     EXPECT_EQ(outcome.status, GetParam().status);
     EXPECT_EQ(outcome.body, GetParam().body);
@@ -170,7 +182,7 @@ TEST(HttpReply, GoesThroughTheProxyWithTheWholeAddress)
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"),
                                                      proxy.Port(), QStringLiteral("me"), QStringLiteral("pw")));
     HttpAccessManager manager;
-    const Outcome outcome = Get(manager, QUrl(QStringLiteral("http://video.example.com/watch?v=1")));
+    const Outcome outcome = Get(manager, QNetworkRequest(QUrl(QStringLiteral("http://video.example.com/watch?v=1"))));
     QNetworkProxy::setApplicationProxy(QNetworkProxy());
 
     EXPECT_EQ(outcome.body, "ok");
@@ -222,6 +234,56 @@ TEST(HttpReply, CutsOffAHeadLargerThanAllowedAndSaysSo)
 
     EXPECT_TRUE(cutOffWhenTold);
     EXPECT_EQ(reply->error(), QNetworkReply::ProtocolFailure);
+}
+
+// A self-signed certificate for 127.0.0.1, and its key, made for the test.
+QSslConfiguration ServerConfiguration(const TemporaryFolder& folder)
+{
+    const QString key = QString::fromStdString(folder.File("key.pem"));
+    const QString certificate = QString::fromStdString(folder.File("certificate.pem"));
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                   QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-days"), QStringLiteral("2"),
+                   QStringLiteral("-keyout"), key, QStringLiteral("-out"), certificate});
+    EXPECT_TRUE(openssl.waitForFinished(30'000)) << "openssl did not end";
+    EXPECT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate::fromPath(certificate).value(0));
+    QFile keyFile(key);
+    EXPECT_TRUE(keyFile.open(QIODevice::ReadOnly));
+    configuration.setPrivateKey(QSslKey(&keyFile, QSsl::Ec));
+    return configuration;
+}
+
+TEST(HttpReply, SpeaksTlsToAServerItTrustsAndRefusesOneItDoesNot)
+{
+    const NoProxy direct;
+    const TemporaryFolder folder;
+    const QSslConfiguration serverSide = ServerConfiguration(folder);
+    CannedServer server({"HTTP/1.1 200 OK\r\nContent-Length: 6\r\n\r\nsecret"}, false, serverSide);
+    HttpAccessManager manager;
+    QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(server.Port())));
+
+    const Outcome untrusted = Get(manager, request);
+    EXPECT_EQ(untrusted.error, QNetworkReply::SslHandshakeFailedError);
+    EXPECT_EQ(untrusted.body, "");
+
+    QSslConfiguration trusting = QSslConfiguration::defaultConfiguration();
+    trusting.addCaCertificate(serverSide.localCertificate());
+    request.setSslConfiguration(trusting);
+    const Outcome trusted = Get(manager, request);
+    EXPECT_EQ(trusted.error, QNetworkReply::NoError);
+    EXPECT_EQ(trusted.body, "secret");
+
+    // Nor does it leave TLS for a plain connection on a redirect.
+    CannedServer redirecting({"HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/\r\n\r\n"}, false, serverSide);
+    request.setUrl(QUrl(QStringLiteral("https://127.0.0.1:%1/").arg(redirecting.Port())));
+    const Outcome downgraded = Get(manager, request);
+    EXPECT_EQ(downgraded.error, QNetworkReply::InsecureRedirectError);
+    EXPECT_EQ(downgraded.status, 302);
 }
 
 } // namespace
