@@ -105,8 +105,8 @@ TEST_P(Answers, EndAsTheirFramingSays)
     const NoProxy direct;
     CannedServer server(GetParam().answer, GetParam().keepOpen);
     HttpAccessManager manager;
-    const Outcome outcome =
-        Get(manager, QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/file").arg(server.Port()))));
+    const Outcome outcome = Get(manager,
+                                QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/file").arg(server.Port()))));
     EXPECT_EQ(outcome.error, GetParam().error);
     EXPECT_EQ(outcome.status, GetParam().status);
     EXPECT_EQ(outcome.body, GetParam().body);

@@ -82,8 +82,8 @@ struct FaultCase {
     QString status;
 };
 
-// "(none), bytes=300000-": readable where a test fails. A request repeated at once is listed
-// once: Qt itself sends a request again when its connection closed before any byte of the body.
+// "(none), bytes=300000-": readable where a test fails. Requests repeated in a row are listed once,
+// as the attempts that bring nothing new ask the same.
 std::string Listed(const std::vector<QByteArray>& ranges)
 {
     std::string listed;
@@ -198,9 +198,8 @@ TEST_F(WebClientFaults, CancelWhileWaitingToTryAgainEndsAtOnce)
     ASSERT_EQ(recorder.completions.size(), 1u);
     EXPECT_TRUE(recorder.completions[0].Cancelled());
     EXPECT_EQ(QFileInfo(Target()).size(), 300000);
-    // Qt may send the first request again on its own, but no attempt of the client's followed.
-    for (const QByteArray& range : server.RangesAsked())
-        EXPECT_EQ(range, QByteArray());
+    // No attempt followed the first.
+    EXPECT_EQ(server.RangesAsked(), std::vector<QByteArray>{QByteArray()});
 }
 
 // Headers that never end, or end too late or too large, for the transfer and the lookup alike.
