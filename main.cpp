@@ -15,8 +15,11 @@
 #include <QDBusConnection>
 #include <QStandardPaths>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <exception>
+#include <optional>
 
 using namespace Quintrel::VideoDownload::Presentation;
 using Quintrel::Framework::ConcurrentSetUp;
@@ -50,7 +53,11 @@ int main(int argc, char* argv[])
     const CommandLine commandLine(CommandLine::FromArgv(argc, argv));
     if (const std::optional<int> status = commandLine.Answer(stdout, stderr))
         return *status;
+    // Fontconfig reads its configuration and caches (about 2.5 ms) beside the application object's
+    // construction, which touches no font; the first font is asked for by the main window.
+    std::optional<ConcurrentSetUp> fontconfig(std::in_place, [] { FcInit(); });
     QApplication application(argc, argv);
+    fontconfig.reset();
     QApplication::setApplicationName(QStringLiteral("VideoDownload"));
     QApplication::setApplicationVersion(QStringLiteral(VIDEODOWNLOAD_VERSION));
     Translations::Install(application);

@@ -24,8 +24,9 @@ ensure_packages() {
 }
 
 # qt6-l10n-tools: lrelease compiles the translations into the program; libarchive-dev unpacks the
-# tools' archives.
-BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libvulkan-dev qt6-l10n-tools libarchive-dev)
+# tools' archives; libfontconfig-dev: the program sets fontconfig up early, on a thread.
+BUILD_PACKAGES=(cmake make g++ pkg-config qt6-base-dev libgl-dev libvulkan-dev qt6-l10n-tools libarchive-dev
+                libfontconfig-dev)
 # What the program uses at run time besides its libraries: the fonts its windows are laid out in, and
 # Qt's own translations, which it loads beside its own (the save dialog's buttons), and gpgv, which
 # checks the signature of the yt-dlp it downloads.
