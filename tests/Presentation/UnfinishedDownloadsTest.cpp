@@ -2,6 +2,7 @@
 
 #include "Presentation/UnfinishedDownloads.h"
 
+#include "tests/support/FakeYtDlp.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/VideoServiceProcess.h"
@@ -23,6 +24,7 @@
 
 namespace {
 
+using Quintrel::VideoDownload::Core::FakeYtDlp;
 using Quintrel::VideoDownload::Presentation::UnfinishedDownloads;
 using Quintrel::VideoDownload::Testing::TemporaryFolder;
 using Quintrel::VideoDownload::Testing::VideoServiceProcess;
@@ -96,6 +98,14 @@ protected:
                       QStringLiteral("https://www.youtube.com/watch?v=cut-off"), Target()});
     }
 
+    // The same through the fake yt-dlp, which writes parts of the download and then waits.
+    QProcess* StartScriptedThroughYtDlp()
+    {
+        return Start(QStringLiteral(SCRIPTED_START_PATH),
+                     {QString::number(service->Address().port()), QStringLiteral("video"),
+                      QStringLiteral("https://videos.invalid/fake/partial-then-hang"), Target(), FakeYtDlp::Program()});
+    }
+
     QString Target() const
     {
         return QString::fromStdString(targets.File(GetParam().audio ? "cut off.mp3" : "cut off.flv"));
@@ -122,10 +132,10 @@ protected:
         return told;
     }
 
-    QStringList TargetFolderFiles() const
+    QStringList TargetFolderFiles(QDir::Filters kinds = QDir::Files) const
     {
         return QDir(QString::fromStdString(targets.Path().string()))
-            .entryList(QDir::Files | QDir::Hidden | QDir::System);
+            .entryList(kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
     QStringList Journals() const
@@ -191,6 +201,35 @@ TEST_P(ProgramCutOff, TheProgramRemovesAKilledDownloadsFilesAtItsStart)
     EXPECT_EQ(next->exitCode(), 0);
 }
 
+// The same through yt-dlp, in video mode: its folder of parts goes too, and so does the yt-dlp.
+class YtDlpCutOff : public ProgramCutOff {};
+
+TEST_P(YtDlpCutOff, AKilledDownloadsFilesGoAtTheNextStart)
+{
+    const FakeYtDlp fake;
+    QProcess* program = StartScriptedThroughYtDlp();
+    ASSERT_TRUE(Told(program, QStringLiteral("transferring")).has_value()) << "the download did not start";
+    const QStringList running = TargetFolderFiles(QDir::Files | QDir::Dirs);
+    ASSERT_EQ(::kill(static_cast<pid_t>(program->processId()), SIGKILL), 0);
+    ASSERT_TRUE(program->waitForFinished(ProgramTimeoutMilliseconds));
+    // The download, and yt-dlp's folder with the parts it wrote.
+    EXPECT_EQ(TargetFolderFiles(QDir::Files).size(), 1) << running.join(u", ").toStdString();
+    EXPECT_EQ(TargetFolderFiles(QDir::Dirs).size(), 1) << running.join(u", ").toStdString();
+    // yt-dlp ends with the program; what it started itself may outlive it, as ffmpeg may.
+    const std::vector<qint64> started = fake.Pids();
+    ASSERT_FALSE(started.empty());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(started.front())); },
+                                ProgramTimeoutMilliseconds));
+    for (const qint64 pid : started)
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+
+    QProcess* next = StartScripted(QStringLiteral("none"));
+    EXPECT_EQ(Told(next, QStringLiteral("message")), UnfinishedDownloads::RemovedText(1));
+    EXPECT_TRUE(TargetFolderFiles(QDir::Files | QDir::Dirs).isEmpty())
+        << TargetFolderFiles(QDir::Files | QDir::Dirs).join(u", ").toStdString();
+    EXPECT_TRUE(Journals().isEmpty()) << Journals().join(u", ").toStdString();
+}
+
 struct SignalCase {
     const char* name;
     int number;
@@ -210,6 +249,11 @@ TEST_P(ProgramCutOff, ASignalEndsTheProgramAndLeavesNothing)
         EXPECT_TRUE(Journals().isEmpty()) << Journals().join(u", ").toStdString();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, YtDlpCutOff, ::testing::Values(CutOffCase{"Video", false, 1}),
+                         [](const ::testing::TestParamInfo<CutOffCase>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Modes, ProgramCutOff,
                          ::testing::Values(CutOffCase{"Video", false, 1}, CutOffCase{"Audio", true, 2}),
