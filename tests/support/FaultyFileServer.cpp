@@ -2,7 +2,6 @@
 
 #include "FaultyFileServer.h"
 
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrlQuery>
@@ -214,46 +213,25 @@ void Answer(QTcpSocket* socket, const QByteArray& request, int index)
 
 FaultyFileServer::FaultyFileServer()
     : log(std::make_shared<Log>())
+    , server([shared = log](QTcpSocket* socket) {
+        ++shared->connections;
+        QObject::connect(socket, &QObject::destroyed, [shared] { --shared->connections; });
+        auto request = std::make_shared<QByteArray>();
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, request, shared] {
+            if (request->contains("\r\n\r\n"))
+                return;
+            *request += socket->readAll();
+            if (request->contains("\r\n\r\n"))
+                Answer(socket, *request, shared->Add(HeaderValue(*request, "Range"), request->contains("redirect=1")));
+        });
+        QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    })
 {
-    thread.start();
-    server = new QTcpServer();
-    server->moveToThread(&thread);
-    QObject::connect(server, &QTcpServer::newConnection, server, [this, shared = log] {
-        while (QTcpSocket* socket = server->nextPendingConnection()) {
-            ++shared->connections;
-            QObject::connect(socket, &QObject::destroyed, server, [shared] { --shared->connections; });
-            auto request = std::make_shared<QByteArray>();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, request, shared] {
-                if (request->contains("\r\n\r\n"))
-                    return;
-                *request += socket->readAll();
-                if (request->contains("\r\n\r\n"))
-                    Answer(socket, *request,
-                           shared->Add(HeaderValue(*request, "Range"), request->contains("redirect=1")));
-            });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    });
-    QMetaObject::invokeMethod(
-        server,
-        [this] {
-            server->listen(QHostAddress::LocalHost, 0);
-            port = server->serverPort();
-        },
-        Qt::BlockingQueuedConnection);
-}
-
-FaultyFileServer::~FaultyFileServer()
-{
-    QMetaObject::invokeMethod(
-        server, [this] { delete server; }, Qt::BlockingQueuedConnection);
-    thread.quit();
-    thread.wait();
 }
 
 QUrl FaultyFileServer::Address(const QString& query) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/file?%2").arg(port).arg(query));
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/file?%2").arg(server.Port()).arg(query));
 }
 
 std::vector<QByteArray> FaultyFileServer::RangesAsked() const

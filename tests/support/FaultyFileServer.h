@@ -2,15 +2,14 @@
 
 #pragma once
 
+#include "ThreadedTcpServer.h"
+
 #include <QByteArray>
 #include <QString>
-#include <QThread>
 #include <QUrl>
 
 #include <memory>
 #include <vector>
-
-class QTcpServer;
 
 namespace Quintrel::VideoDownload::Testing {
 
@@ -35,9 +34,6 @@ namespace Quintrel::VideoDownload::Testing {
 class FaultyFileServer {
 public:
     FaultyFileServer();
-    ~FaultyFileServer();
-    FaultyFileServer(const FaultyFileServer&) = delete;
-    FaultyFileServer& operator=(const FaultyFileServer&) = delete;
 
     QUrl Address(const QString& query) const;
     // The Range header of each request so far, redirected ones included, in order (empty for none).
@@ -50,10 +46,9 @@ public:
 private:
     struct Log;
 
-    QThread thread;
-    QTcpServer* server = nullptr;
-    quint16 port = 0;
+    // First: the server's connections write into it.
     std::shared_ptr<Log> log;
+    ThreadedTcpServer server;
 };
 
 } // namespace Quintrel::VideoDownload::Testing

@@ -81,34 +81,13 @@ void Serve(QTcpSocket* socket, const QString& folder)
 } // namespace
 
 LocalFileServer::LocalFileServer(const QString& folder)
+    : server([folder](QTcpSocket* socket) { Serve(socket, folder); })
 {
-    thread.start();
-    server = new QTcpServer();
-    server->moveToThread(&thread);
-    QObject::connect(server, &QTcpServer::newConnection, server, [this, folder] {
-        while (QTcpSocket* socket = server->nextPendingConnection())
-            Serve(socket, folder);
-    });
-    QMetaObject::invokeMethod(
-        server,
-        [this] {
-            server->listen(QHostAddress::LocalHost, 0);
-            port = server->serverPort();
-        },
-        Qt::BlockingQueuedConnection);
-}
-
-LocalFileServer::~LocalFileServer()
-{
-    QMetaObject::invokeMethod(
-        server, [this] { delete server; }, Qt::BlockingQueuedConnection);
-    thread.quit();
-    thread.wait();
 }
 
 QUrl LocalFileServer::Address(const QString& path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(path));
+    return QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(server.Port()).arg(path));
 }
 
 } // namespace Quintrel::VideoDownload::Core

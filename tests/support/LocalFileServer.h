@@ -2,11 +2,10 @@
 
 #pragma once
 
-#include <QString>
-#include <QThread>
-#include <QUrl>
+#include "ThreadedTcpServer.h"
 
-class QTcpServer;
+#include <QString>
+#include <QUrl>
 
 namespace Quintrel::VideoDownload::Core {
 
@@ -17,16 +16,11 @@ namespace Quintrel::VideoDownload::Core {
 class LocalFileServer {
 public:
     explicit LocalFileServer(const QString& folder);
-    ~LocalFileServer();
-    LocalFileServer(const LocalFileServer&) = delete;
-    LocalFileServer& operator=(const LocalFileServer&) = delete;
 
     QUrl Address(const QString& path) const;
 
 private:
-    QThread thread;
-    QTcpServer* server = nullptr;
-    quint16 port = 0;
+    Testing::ThreadedTcpServer server;
 };
 
 } // namespace Quintrel::VideoDownload::Core
