@@ -489,10 +489,6 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>Quintrel::VideoDownload::Core::ToolInstaller</name>
     <message>
-        <source>&quot;%1&quot; could not be read: %2</source>
-        <translation>„%1“ konnte nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>The release page of %1 named no release.</source>
         <translation>Die Veröffentlichungsseite von %1 nannte keine Veröffentlichung.</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "ArchiveLibrary.h"
 #include "ToolException.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 
 #include <memory>
@@ -26,7 +27,8 @@ ToolException Unreadable(const QString& archiveName, archive* reader)
                              .arg(archiveName, QString::fromUtf8(ArchiveLibrary::Loaded().ErrorString(reader))));
 }
 
-qint64 Copy(archive* reader, const QString& archiveName, QFile& target)
+// Hashes the bytes as they are written, so that the program need not be read again for it.
+void Copy(archive* reader, const QString& archiveName, QFile& target, QCryptographicHash& hash)
 {
     qint64 written = 0;
     for (;;) {
@@ -35,7 +37,7 @@ qint64 Copy(archive* reader, const QString& archiveName, QFile& target)
         la_int64_t offset = 0;
         const int status = ArchiveLibrary::Loaded().ReadDataBlock(reader, &block, &size, &offset);
         if (status == ARCHIVE_EOF)
-            return written;
+            return;
         if (status != ARCHIVE_OK)
             throw Unreadable(archiveName, reader);
         written += static_cast<qint64>(size);
@@ -45,12 +47,13 @@ qint64 Copy(archive* reader, const QString& archiveName, QFile& target)
         if (target.write(static_cast<const char*>(block), static_cast<qint64>(size)) != static_cast<qint64>(size))
             throw ToolException(ToolException::Step::Disk, ArchiveMember::tr("\"%1\" could not be written: %2")
                                                                .arg(target.fileName(), target.errorString()));
+        hash.addData(QByteArrayView(static_cast<const char*>(block), static_cast<qsizetype>(size)));
     }
 }
 
 } // namespace
 
-qint64 ArchiveMember::Extract(const QString& archiveName, const QString& name, const QString& targetName)
+QByteArray ArchiveMember::Extract(const QString& archiveName, const QString& name, const QString& targetName)
 {
     const ArchiveLibrary& library = ArchiveLibrary::Loaded();
     const std::unique_ptr<archive, ArchiveReader> reader(library.ReadNew());
@@ -73,11 +76,12 @@ qint64 ArchiveMember::Extract(const QString& archiveName, const QString& name, c
         throw ToolException(ToolException::Step::Disk,
                             tr("\"%1\" could not be written: %2").arg(targetName, target.errorString()));
     try {
-        const qint64 size = Copy(reader.get(), archiveName, target);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        Copy(reader.get(), archiveName, target, hash);
         if (!target.flush())
             throw ToolException(ToolException::Step::Disk,
                                 tr("\"%1\" could not be written: %2").arg(targetName, target.errorString()));
-        return size;
+        return hash.result().toHex();
     } catch (...) {
         target.remove();
         throw;

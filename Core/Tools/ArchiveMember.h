@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
@@ -16,10 +17,10 @@ public:
     static constexpr qint64 LargestMember = qint64{1} << 30;
 
     // Writes the member called name (at the top of the archive) to target, which must not be
-    // there yet, and returns its size. Throws ToolException: Step::Checksum for an archive that is
+    // there yet, and returns the SHA-256 (in hex) of the bytes written. Throws ToolException: Step::Checksum for an archive that is
     // unreadable or lacks the member, Step::Disk when the target cannot be written. A target left
     // unfinished is removed.
-    static qint64 Extract(const QString& archive, const QString& name, const QString& target);
+    static QByteArray Extract(const QString& archive, const QString& name, const QString& target);
 };
 
 } // namespace Quintrel::VideoDownload::Core

@@ -8,7 +8,6 @@
 
 #include "Host/Framework/WorkerThreads.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QFutureWatcher>
@@ -30,16 +29,6 @@ const QLatin1StringView SignatureName{"SHA2-256SUMS.sig"};
 const QLatin1StringView ArchiveSumSuffix{".sha256sum"};
 // The one program in Deno's archive.
 const QLatin1StringView DenoMember{"deno"};
-
-QByteArray Sha256Of(const QString& fileName)
-{
-    QFile file(fileName);
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-        throw ToolException(ToolException::Step::Disk,
-                            ToolInstaller::tr("\"%1\" could not be read: %2").arg(fileName, file.errorString()));
-    return hash.result().toHex();
-}
 
 } // namespace
 
@@ -266,8 +255,7 @@ void ToolInstaller::Unpack()
     Framework::Threading::WorkerThreads::Start([archive, unpacked, promise, abandoned = work->abandoned] {
         Unpacked result;
         try {
-            ArchiveMember::Extract(archive, DenoMember, unpacked);
-            result.sha256 = Sha256Of(unpacked);
+            result.sha256 = ArchiveMember::Extract(archive, DenoMember, unpacked);
         } catch (const ToolException& failure) {
             result.failure = failure;
         }
