@@ -4,6 +4,7 @@
 
 #include "RequestHead.h"
 
+#include <QHash>
 #include <QNetworkAccessManager>
 #include <QNetworkCookie>
 #include <QNetworkCookieJar>
@@ -321,21 +322,25 @@ void HttpReply::Publish()
 {
     setAttribute(QNetworkRequest::HttpStatusCodeAttribute, head->Status());
     setAttribute(QNetworkRequest::HttpReasonPhraseAttribute, QString::fromLatin1(head->Reason()));
-    QList<QByteArray> names;
-    for (const auto& header : head->Headers()) {
-        const bool seen = std::any_of(names.cbegin(), names.cend(), [&](const QByteArray& name) {
-            return name.compare(header.first, Qt::CaseInsensitive) == 0;
-        });
-        if (!seen)
-            names.append(header.first);
+    // One header per name, repeated ones joined as Qt's own client joins them, in one pass: a head
+    // of thousands of small headers takes no longer than its size.
+    QList<QPair<QByteArray, QByteArray>> merged;
+    QHash<QByteArray, qsizetype> byName;
+    for (const auto& [name, value] : head->Headers()) {
+        const QByteArray key = name.toLower();
+        const auto known = byName.constFind(key);
+        if (known == byName.cend()) {
+            byName.insert(key, merged.size());
+            merged.append({name, value});
+            continue;
+        }
+        // Several cookies a line each, as their dates hold commas.
+        QByteArray& joined = merged[*known].second;
+        joined += key == "set-cookie" ? "\n" : ", ";
+        joined += value;
     }
-    for (const QByteArray& name : names) {
-        QByteArray value = head->Value(name);
-        // Qt keeps several cookies a line each, as their values may hold commas.
-        if (name.compare("Set-Cookie", Qt::CaseInsensitive) == 0)
-            value.replace(", ", "\n");
+    for (const auto& [name, value] : merged)
         setRawHeader(name, value);
-    }
     const QByteArray location = head->Value("Location");
     if (IsRedirect(head->Status()) && !location.isEmpty())
         setAttribute(QNetworkRequest::RedirectionTargetAttribute, QUrl::fromEncoded(location));

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QNetworkCookie>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
@@ -190,6 +191,24 @@ TEST(HttpReply, GoesThroughTheProxyWithTheWholeAddress)
                                           "Host: video.example.com\r\n"))
         << proxy.requests.toStdString();
     EXPECT_TRUE(proxy.requests.contains("Proxy-Authorization: Basic bWU6cHc=\r\n"));
+}
+
+TEST(HttpReply, JoinsRepeatedHeadersAndKeepsEachCookieWhole)
+{
+    const NoProxy direct;
+    CannedServer server({"HTTP/1.1 200 OK\r\nSet-Cookie: a=1; Expires=Wed, 21 Oct 2037 07:28:00 GMT\r\n"
+                         "X-Part: one\r\nset-cookie: b=2\r\nx-part: two\r\nContent-Length: 0\r\n\r\n"});
+    HttpAccessManager manager;
+    std::unique_ptr<QNetworkReply> reply(
+        manager.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.Port())))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 10'000));
+
+    EXPECT_EQ(reply->rawHeader("X-Part"), "one, two");
+    const auto cookies = reply->header(QNetworkRequest::SetCookieHeader).value<QList<QNetworkCookie>>();
+    ASSERT_EQ(cookies.size(), 2);
+    EXPECT_EQ(cookies[0].name(), "a");
+    EXPECT_EQ(cookies[0].expirationDate().date().year(), 2037);
+    EXPECT_EQ(cookies[1].name(), "b");
 }
 
 TEST(HttpReply, HoldsTheBodyToItsReadBufferUntilItIsRead)
