@@ -2,7 +2,8 @@
 
 #include "DenoRuntime.h"
 
-#include <QProcess>
+#include "VersionAnswer.h"
+
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QVersionNumber>
@@ -23,7 +24,7 @@ std::optional<QString> DenoRuntime::Find(const ToolsFolder& tools)
     if (own && record && IsUsableVersion(record->Version))
         return own;
     const QString onPath = QStandardPaths::findExecutable(Name);
-    if (!onPath.isEmpty() && IsUsableVersion(VersionOf(onPath)))
+    if (!onPath.isEmpty() && IsUsableVersion(VersionAnswer::Of(onPath, VersionTimeoutMilliseconds).section(u'\n', 0, 0)))
         return onPath;
     return std::nullopt;
 }
@@ -33,20 +34,6 @@ bool DenoRuntime::IsUsableVersion(const QString& version)
     static const QRegularExpression number(QStringLiteral("^(?:deno )?(\\d+\\.\\d+(?:\\.\\d+)?)"));
     const QRegularExpressionMatch match = number.match(version.trimmed());
     return match.hasMatch() && QVersionNumber::fromString(match.captured(1)) >= Oldest;
-}
-
-QString DenoRuntime::VersionOf(const QString& program)
-{
-    QProcess run;
-    run.start(program, {QStringLiteral("--version")});
-    if (!run.waitForFinished(VersionTimeoutMilliseconds)) {
-        run.kill();
-        run.waitForFinished();
-        return QString();
-    }
-    if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(run.readAllStandardOutput()).section(u'\n', 0, 0);
 }
 
 } // namespace Quintrel::VideoDownload::Core

@@ -21,9 +21,6 @@ public:
     static std::optional<QString> Find(const ToolsFolder& tools);
     // "deno 2.9.10 (stable, release, ...)" or "2.9.10": whether yt-dlp takes that version.
     static bool IsUsableVersion(const QString& version);
-
-private:
-    static QString VersionOf(const QString& program);
 };
 
 } // namespace Quintrel::VideoDownload::Core

@@ -2,7 +2,8 @@
 
 #include "Machine.h"
 
-#include <QProcess>
+#include "VersionAnswer.h"
+
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QVersionNumber>
@@ -13,17 +14,9 @@ namespace {
 
 QString Python3VersionHere()
 {
-    QProcess run;
-    run.start(QStringLiteral("python3"), {QStringLiteral("--version")});
-    if (!run.waitForFinished(Machine::Python3TimeoutMilliseconds)) {
-        run.kill();
-        run.waitForFinished();
-        return QString();
-    }
-    if (run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
-        return QString();
     // Pythons before 3.4 wrote it to the error stream.
-    return QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError()).trimmed();
+    return VersionAnswer::Of(QStringLiteral("python3"), Machine::Python3TimeoutMilliseconds, QProcess::MergedChannels)
+        .trimmed();
 }
 
 } // namespace
