@@ -24,7 +24,8 @@ std::optional<QString> DenoRuntime::Find(const ToolsFolder& tools)
     if (own && record && IsUsableVersion(record->Version))
         return own;
     const QString onPath = QStandardPaths::findExecutable(Name);
-    if (!onPath.isEmpty() && IsUsableVersion(VersionAnswer::Of(onPath, VersionTimeoutMilliseconds).section(u'\n', 0, 0)))
+    if (!onPath.isEmpty()
+        && IsUsableVersion(VersionAnswer::Of(onPath, VersionTimeoutMilliseconds).section(u'\n', 0, 0)))
         return onPath;
     return std::nullopt;
 }

@@ -2,18 +2,7 @@
 
 #include "ToolRelease.h"
 
-#include <QSysInfo>
-
 namespace Quintrel::VideoDownload::Core {
-
-namespace {
-
-bool IsArm64()
-{
-    return QSysInfo::currentCpuArchitecture() == QLatin1String("arm64");
-}
-
-} // namespace
 
 ToolRelease ToolRelease::YtDlp(bool nightly)
 {
@@ -46,8 +35,9 @@ ToolRelease ToolRelease::YtDlp(bool nightly, const Machine& machine)
 
 ToolRelease ToolRelease::Deno()
 {
-    const QString asset = IsArm64() ? QStringLiteral("deno-aarch64-unknown-linux-gnu.zip")
-                                    : QStringLiteral("deno-x86_64-unknown-linux-gnu.zip");
+    const QString asset = Machine::This().Cpu == QLatin1String("arm64")
+                              ? QStringLiteral("deno-aarch64-unknown-linux-gnu.zip")
+                              : QStringLiteral("deno-x86_64-unknown-linux-gnu.zip");
     return {QStringLiteral("deno"), QStringLiteral("denoland/deno"), asset, Proof::ArchiveSum, QString()};
 }
 
