@@ -55,9 +55,9 @@ int main(int argc, char* argv[])
         return *status;
     // Fontconfig reads its configuration and caches (about 2.5 ms) beside the application object's
     // construction, which touches no font; the first font is asked for by the main window.
-    std::optional<ConcurrentSetUp> fontconfig(std::in_place, [] { FcInit(); });
+    ConcurrentSetUp fontconfig([] { FcInit(); });
     QApplication application(argc, argv);
-    fontconfig.reset();
+    fontconfig.Wait();
     QApplication::setApplicationName(QStringLiteral("VideoDownload"));
     QApplication::setApplicationVersion(QStringLiteral(VIDEODOWNLOAD_VERSION));
     Translations::Install(application);

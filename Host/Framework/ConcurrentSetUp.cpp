@@ -11,7 +11,13 @@ ConcurrentSetUp::ConcurrentSetUp(std::function<void()> work)
 
 ConcurrentSetUp::~ConcurrentSetUp()
 {
-    thread.join();
+    Wait();
+}
+
+void ConcurrentSetUp::Wait()
+{
+    if (thread.joinable())
+        thread.join();
 }
 
 } // namespace Quintrel::Framework

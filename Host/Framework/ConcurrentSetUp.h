@@ -16,6 +16,9 @@ public:
     ConcurrentSetUp(const ConcurrentSetUp&) = delete;
     ConcurrentSetUp& operator=(const ConcurrentSetUp&) = delete;
 
+    // Waits for the work to be done, where the next step needs it before this object ends.
+    void Wait();
+
 private:
     std::thread thread;
 };
